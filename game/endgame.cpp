@@ -1,0 +1,64 @@
+#include "endgame.h"
+
+#include "gamehost.h"
+#include "randomsource.h"
+#include "session.h"
+#include "wordlist.h"
+
+OutcomeTexts outcomeTexts(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Win:
+        return {"applaus.wav", "Congratulations!", "You have guessed the word, it was "};
+    case Outcome::Loss:
+        break;
+    }
+    return {"af.wav", "You lose!", "You lose, the word was "};
+}
+
+QString playAgainPrompt(Outcome outcome, const QString &word)
+{
+    return QString::fromUtf8(outcomeTexts(outcome).lead) + word
+           + QStringLiteral("\nDo you want to play again?");
+}
+
+QString farewellMessage()
+{
+    return QStringLiteral("Thanks for playing,\nAny comments: e-mail: %1\nhomepage: %2")
+        .arg(QLatin1StringView(ContactEmail), QLatin1StringView(HomePage));
+}
+
+void EndGame(Session &session, Outcome outcome)
+{
+    const OutcomeTexts texts = outcomeTexts(outcome);
+    session.host.playCue(QString::fromUtf8(texts.cue));
+    const QString prompt = playAgainPrompt(outcome, session.host.secretWord());
+    if (session.host.askYesNo(QString::fromUtf8(texts.title), prompt))
+        Replay(session);
+    else
+        Farewell(session);
+}
+
+void Replay(Session &session)
+{
+    session.channels.closeAll();
+    session.module1.WrongCount = 0;
+    session.host.reloadWindow();
+}
+
+void Farewell(Session &session)
+{
+    session.host.playCue(QString::fromLatin1(FarewellCue));
+    session.host.tell(QStringLiteral("See you"), farewellMessage());
+    session.host.endProgram();
+}
+
+QString chooseGameWord(Session &session)
+{
+    RandomSource random;
+    random.seed(session.timeOfDay());
+    // The one draw of the game start. Nothing it yields depends on the file, so it is made
+    // before the reading, which then keeps only the word it lands on.
+    const float r = random.next();
+    return chooseWord(session.channels, r);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+struct Session;
+
+enum class Outcome { Win, Loss };
+
+// What tells one outcome from the other: its sound, the title of its message and the text
+// that leads to the word.
+struct OutcomeTexts
+{
+    const char *cue;
+    const char *title;
+    const char *lead;
+};
+
+OutcomeTexts outcomeTexts(Outcome outcome);
+
+inline constexpr char FarewellCue[] = "einde.wav";
+
+// The maker's addresses, told in the farewell message and the about window.
+inline constexpr char ContactEmail[] = "olvex@example.org";
+inline constexpr char HomePage[] = "www.example.org/olvex";
+
+QString playAgainPrompt(Outcome outcome, const QString &word);
+QString farewellMessage();
+
+// The three steps of the end of a game. Each may replace the game window or end the program,
+// so whoever calls them does nothing afterwards.
+void EndGame(Session &session, Outcome outcome);
+void Replay(Session &session);
+void Farewell(Session &session);
+
+// The game start's word choice: seeds the generator from the time of day, draws once and
+// reads the word list.
+QString chooseGameWord(Session &session);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QFile;
+
+// The numbered file channels of the run. A file opened on a channel stays open until the
+// close-all that comes before a new game or the end of the program.
+class FileChannels
+{
+public:
+    FileChannels();
+    ~FileChannels();
+    FileChannels(const FileChannels &) = delete;
+    FileChannels &operator=(const FileChannels &) = delete;
+
+    // Opens a file by bare name, so it is looked up in the working directory, for reading.
+    // A channel that is still open, or a file that cannot be opened, is an error.
+    QFile &openForInput(int channel, const QString &fileName);
+    bool isOpen(int channel) const;
+    void closeAll();
+
+private:
+    std::map<int, std::unique_ptr<QFile>> m_open;
+};

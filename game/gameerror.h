@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// The one kind of failure the game knows: a word list it cannot use, a word too long for the
+// game state, an index out of bounds. It always ends the program with its message.
+class GameError : public std::runtime_error
+{
+public:
+    explicit GameError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// A text of unbounded length (a word, an item of the word list) shortened for a message, so
+// that a message box never has to lay out a whole file.
+inline QString forMessage(const QString &text)
+{
+    constexpr qsizetype Longest = 40;
+    return text.size() <= Longest ? text : text.left(Longest) + QChar(0x2026);
+}

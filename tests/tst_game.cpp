@@ -1,0 +1,248 @@
+#include "endgame.h"
+#include "gallows.h"
+#include "gameerror.h"
+#include "gamehost.h"
+#include "guess.h"
+#include "module1.h"
+#include "session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+// A host that writes down every call and answers questions from a script.
+class ScriptedHost : public GameHost
+{
+public:
+    QStringList calls;
+    std::deque<bool> answers;
+    QString word = QStringLiteral("banana");
+    Session *session = nullptr;
+    bool wasFileOpenAtReload = false;
+
+    void playCue(const QString &fileName) override { calls << "cue " + fileName; }
+    bool askYesNo(const QString &title, const QString &prompt) override
+    {
+        calls << "ask " + title + "|" + prompt;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void tell(const QString &title, const QString &message) override { calls << "tell " + title + "|" + message; }
+    QString secretWord() const override { return word; }
+    void reloadWindow() override
+    {
+        calls << QStringLiteral("reload wrong=%1").arg(session->module1.WrongCount);
+        wasFileOpenAtReload = session->channels.isOpen(1);
+    }
+    void endProgram() override { calls << "end"; }
+};
+
+class GameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clickCountWrapsToOneAfterItsLimit();
+    void cellsOutsideZeroToFifteenAreAnError();
+    void startWordFillsPositions_data();
+    void startWordFillsPositions();
+    void wordOfSixteenCharactersFails();
+    void evaluateGuess_data();
+    void evaluateGuess();
+    void bananaWonByTheLastLetter();
+    void stagesFollowTheWrongLetters();
+    void endGameAsksWithTheOutcomesTexts_data();
+    void endGameAsksWithTheOutcomesTexts();
+    void yesClosesFilesResetsWrongCountAndReloads();
+    void noPlaysFarewellTellsAndEnds();
+};
+
+void GameTest::clickCountWrapsToOneAfterItsLimit()
+{
+    Module1 state;
+    state.raiseClickCount();
+    QCOMPARE(state.ClickCount, qint16(1));
+    state.ClickCount = 32766;
+    state.raiseClickCount();
+    QCOMPARE(state.ClickCount, qint16(32767));
+    state.raiseClickCount();
+    QCOMPARE(state.ClickCount, qint16(1));
+}
+
+void GameTest::cellsOutsideZeroToFifteenAreAnError()
+{
+    Module1 state;
+    state.Letters(0) = QStringLiteral("x");
+    state.Shown(15) = QStringLiteral("y");
+    QCOMPARE(state.Shown(15), QStringLiteral("y"));
+    QVERIFY_THROWS_EXCEPTION(GameError, state.Letters(16));
+    QVERIFY_THROWS_EXCEPTION(GameError, state.Shown(-1));
+}
+
+void GameTest::startWordFillsPositions_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("plum") << "plum";
+    QTest::newRow("15 characters") << "abcdefghijklmno";
+    QTest::newRow("empty") << "";
+}
+
+void GameTest::startWordFillsPositions()
+{
+    QFETCH(QString, word);
+    Module1 state;
+    // A longer word of an earlier game, whose tail the new game leaves alone.
+    startWord(state, QStringLiteral("abcdefghijklmno"));
+    startWord(state, word);
+    for (int i = 1; i <= word.size(); ++i) {
+        QCOMPARE(state.Letters(i), word.mid(i - 1, 1));
+        QCOMPARE(state.Shown(i), QStringLiteral("."));
+    }
+    for (int i = int(word.size()) + 1; i <= 15; ++i)
+        QCOMPARE(state.Letters(i), QString(QChar('a' + i - 1)));
+}
+
+void GameTest::wordOfSixteenCharactersFails()
+{
+    Module1 state;
+    try {
+        startWord(state, QStringLiteral("abcdefghijklmnop"));
+        QFAIL("a word of 16 characters was accepted");
+    } catch (const GameError &error) {
+        QCOMPARE(error.message(), QStringLiteral("The word \"abcdefghijklmnop\" chosen from the word list has 16 characters; a word may have at most 15."));
+    }
+}
+
+void GameTest::evaluateGuess_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("weerg");
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<bool>("won");
+
+    QTest::newRow("banana a uncovers all three") << "banana" << "a" << ".a.a.a" << true << false;
+    QTest::newRow("wrong letter leaves the mask") << "banana" << "az" << ".a.a.a" << false << false;
+    QTest::newRow("upper case never matches") << "Plum" << "plum" << ".lum" << true << false;
+    QTest::newRow("digit never matches") << "b4d" << "bd" << "b.d" << true << false;
+    QTest::newRow("hyphen never matches") << "ab-c" << "abc" << "ab.c" << true << false;
+    QTest::newRow("full stop shows from the start") << "st.ab" << "stab" << "st.ab" << true << true;
+    QTest::newRow("empty word is never won") << "" << "a" << "" << false << false;
+    QTest::newRow("one-letter word") << "a" << "a" << "a" << true << true;
+}
+
+void GameTest::evaluateGuess()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, letters);
+    QFETCH(QString, weerg);
+    QFETCH(bool, matched);
+    QFETCH(bool, won);
+
+    Module1 state;
+    startWord(state, word);
+    Evaluation last;
+    for (QChar letter : letters)
+        last = ::evaluateGuess(state, word, QString(letter));
+    QCOMPARE(last.weerg, weerg);
+    QCOMPARE(last.matched, matched);
+    QCOMPARE(last.won, won);
+}
+
+void GameTest::bananaWonByTheLastLetter()
+{
+    Module1 state;
+    startWord(state, QStringLiteral("banana"));
+    QVERIFY(!::evaluateGuess(state, "banana", "a").won);
+    QVERIFY(!::evaluateGuess(state, "banana", "b").won);
+    const Evaluation last = ::evaluateGuess(state, "banana", "n");
+    QVERIFY(last.won);
+    QCOMPARE(last.weerg, QStringLiteral("banana"));
+}
+
+void GameTest::stagesFollowTheWrongLetters()
+{
+    Module1 state;
+    for (int n = 1; n <= LosingStage; ++n) {
+        const GallowsStage &stage = wrongLetter(state);
+        QCOMPARE(stage.wrongCount, n);
+        QCOMPARE(state.WrongCount, qint16(n));
+    }
+    QCOMPARE(QByteArray(GallowsStages.back().control), QByteArray("Image6"));
+    QCOMPARE(GallowsStages.back().change, GallowsStage::Hide);
+}
+
+void GameTest::endGameAsksWithTheOutcomesTexts_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("cue");
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("win") << Outcome::Win << "cue applaus.wav"
+                         << "ask Congratulations!|You have guessed the word, it was banana\nDo you want to play again?";
+    QTest::newRow("loss") << Outcome::Loss << "cue af.wav"
+                          << "ask You lose!|You lose, the word was banana\nDo you want to play again?";
+}
+
+void GameTest::endGameAsksWithTheOutcomesTexts()
+{
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, cue);
+    QFETCH(QString, question);
+
+    ScriptedHost host;
+    Session session(host);
+    host.session = &session;
+    host.answers = {true};
+    EndGame(session, outcome);
+    QCOMPARE(host.calls, QStringList({cue, question, "reload wrong=0"}));
+}
+
+void GameTest::yesClosesFilesResetsWrongCountAndReloads()
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QFile list(QStringLiteral("engwoord.dat"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("1\nbanana\n");
+    list.close();
+
+    ScriptedHost host;
+    Session session(host);
+    host.session = &session;
+    QCOMPARE(chooseGameWord(session), QStringLiteral("banana"));
+    QVERIFY(session.channels.isOpen(1));
+    session.module1.WrongCount = 7;
+    session.module1.ClickCount = 22;
+    host.answers = {true};
+
+    EndGame(session, Outcome::Win);
+    QVERIFY(!host.wasFileOpenAtReload);
+    QCOMPARE(session.module1.WrongCount, qint16(0));
+    QCOMPARE(session.module1.ClickCount, qint16(22));
+    QCOMPARE(host.calls.last(), QStringLiteral("reload wrong=0"));
+}
+
+void GameTest::noPlaysFarewellTellsAndEnds()
+{
+    ScriptedHost host;
+    Session session(host);
+    host.session = &session;
+    host.answers = {false};
+    EndGame(session, Outcome::Loss);
+    QCOMPARE(host.calls, QStringList({
+        "cue af.wav",
+        "ask You lose!|You lose, the word was banana\nDo you want to play again?",
+        "cue einde.wav",
+        "tell See you|Thanks for playing,\nAny comments: e-mail: olvex@example.org\nhomepage: www.example.org/olvex",
+        "end",
+    }));
+}
+
+QTEST_GUILESS_MAIN(GameTest)
+#include "tst_game.moc"

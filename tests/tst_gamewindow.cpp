@@ -1,0 +1,495 @@
+#include "gameapp.h"
+#include "messageboxanswerer.h"
+#include "mmcontrol.h"
+#include "twips.h"
+#include "vorlap.h"
+#include "zabout.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Box = MessageBoxAnswerer::Box;
+
+class GameWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void designStateAfterLoad();
+    void gameStartFillsTheWordAndArrays_data();
+    void gameStartFillsTheWordAndArrays();
+    void badWordListEndsBeforeAnyWindow_data();
+    void badWordListEndsBeforeAnyWindow();
+    void coverHidesTheWholeFigureAtLoad();
+    void doubleClickOnTitleTogglesTheWord();
+
+    void letterUncoversEveryPosition();
+    void lastLetterWinsAtOnce();
+    void winAfterNineWrongLetters();
+    void tenWrongLettersBuildTheGallowsAndLose();
+    void figureShowsExactlyDownToTheCoverTop();
+    void correctLetterBetweenWrongOnesChangesNoStage();
+    void disabledButtonTakesNoSecondClick();
+    void wordsThatCanNeverBeWon_data();
+    void wordsThatCanNeverBeWon();
+    void triggerTextAfterTheFirstClicks();
+    void clickCounterStartsAgainAfterItsLimit();
+
+private:
+    void writeList(const QByteArray &list);
+    bool startGame(const QByteArray &word);
+    Vorlap *window() const { return m_game->window(); }
+    template <typename T = QWidget>
+    T *control(const char *name) const
+    {
+        auto *found = window()->findChild<T *>(QLatin1StringView(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QPushButton *letterButton(char letter) const
+    {
+        const QByteArray name = "Command" + QByteArray::number(letter - 'a' + 1);
+        return control<QPushButton>(name.constData());
+    }
+    void click(const QByteArray &letters)
+    {
+        for (char letter : letters)
+            QTest::mouseClick(letterButton(letter), Qt::LeftButton);
+    }
+    QString weerg() const { return control<QLabel>("weerg")->text(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MessageBoxAnswerer> m_answerer;
+    std::unique_ptr<GameApp> m_game;
+    QList<int> m_exits;
+};
+
+void GameWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_answerer = std::make_unique<MessageBoxAnswerer>();
+    m_exits.clear();
+    m_game = std::make_unique<GameApp>([this](int status) { m_exits << status; });
+}
+
+void GameWindowTest::cleanup()
+{
+    m_game.reset();
+    m_answerer.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(QDir::tempPath());
+    m_dir.reset();
+}
+
+void GameWindowTest::writeList(const QByteArray &list)
+{
+    QFile file(QStringLiteral("engwoord.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(list);
+}
+
+bool GameWindowTest::startGame(const QByteArray &word)
+{
+    writeList("1\r\n\"" + word + "\"\r\n");
+    return m_game->start();
+}
+
+void GameWindowTest::designStateAfterLoad()
+{
+    QVERIFY(startGame("plum"));
+    Vorlap *vorlap = window();
+    QVERIFY(vorlap->isVisible());
+    QCOMPARE(vorlap->windowTitle(), QStringLiteral("Tobrelo"));
+    QCOMPARE(vorlap->centralWidget()->size(), QSize(545, 357));
+
+    struct Expected
+    {
+        const char *name;
+        QRect twips;
+        bool isVisible;
+    };
+    const Expected controls[] = {
+        {"Frame2", {240, 1800, 3012, 852}, true},
+        {"weerg", {120, 240, -1, -1}, true},
+        {"Frame1", {120, 3840, 3372, 852}, true},
+        {"Raad", {480, 3000, 1812, 288}, false},
+        {"combo1", {480, 3480, 168, 288}, false},
+        {"Trigger", {1920, 3480, 612, 288}, false},
+        {"MMControl1", {120, 4920, 2832, 372}, false},
+        {"Image7", {0, 120, 3852, 1164}, true},
+        {"Image1", {1920, 5040, 5832, 252}, false},
+        {"Image6", {5640, 4560, 1632, 492}, false},
+        {"Image2", {3960, 120, 312, 5052}, false},
+        {"Image3", {3600, 120, 4032, 132}, false},
+        {"Image4", {6360, 240, 132, 252}, false},
+        {"Image5", {5760, 480, 1572, 4092}, true},
+        {"Shape1", {5280, 480, 2412, 4092}, true},
+    };
+    for (const Expected &expected : controls) {
+        QWidget *widget = control(expected.name);
+        const QRect want = twipsRect(expected.twips.x(), expected.twips.y(), expected.twips.width(),
+                                     expected.twips.height());
+        if (expected.twips.width() < 0)
+            QCOMPARE(widget->pos(), want.topLeft());
+        else
+            QCOMPARE(widget->geometry(), want);
+        QVERIFY2(widget->isVisibleTo(vorlap) == expected.isVisible, expected.name);
+    }
+    QCOMPARE(twipsRect(240, 1800, 3012, 852), QRect(16, 120, 201, 57));
+
+    for (int k = 0; k < 26; ++k) {
+        QPushButton *button = letterButton(char('a' + k));
+        QCOMPARE(button->parentWidget(), control("Frame1"));
+        QCOMPARE(button->text(), QString(QChar('A' + k)));
+        QCOMPARE(button->geometry(), twipsRect(120 + 240 * (k % 13), 240 + 240 * (k / 13), 252, 252));
+        QVERIFY(button->isEnabled());
+        QVERIFY(button->isVisible());
+    }
+    QCOMPARE(control<QGroupBox>("Frame2")->title(), QStringLiteral("Word"));
+    QCOMPARE(control<QGroupBox>("Frame1")->title(), QStringLiteral("Letters"));
+    QCOMPARE(control<QLabel>("weerg")->parentWidget(), control("Frame2"));
+    QCOMPARE(control<QLabel>("weerg")->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(control<QLabel>("weerg")->font().pointSize(), 24);
+    QCOMPARE(control<QLineEdit>("Trigger")->text(), QStringLiteral("trigger"));
+    QCOMPARE(control<QLineEdit>("combo1")->text(), QString());
+    QVERIFY(control<QLineEdit>("Raad")->isReadOnly());
+
+    QStringList menus;
+    for (QAction *menu : vorlap->menuBar()->actions()) {
+        QStringList items;
+        for (QAction *item : menu->menu()->actions())
+            items << item->text();
+        menus << menu->text() + ": " + items.join(", ");
+    }
+    QCOMPARE(menus, QStringList({"&File: &Quit", "&Help: H&elp, &About"}));
+
+    // Drawing order, front to back, among the pictures and the cover.
+    const QWidget *client = vorlap->centralWidget();
+    QStringList order;
+    for (QObject *child : client->children())
+        if (QByteArray(child->objectName().toLatin1()).startsWith("Image") || child->objectName() == "Shape1")
+            order.prepend(child->objectName());
+    QCOMPARE(order, QStringList({"Image7", "Image1", "Image6", "Shape1", "Image4", "Image3", "Image2", "Image5"}));
+}
+
+void GameWindowTest::gameStartFillsTheWordAndArrays_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::newRow("plum") << QByteArray("plum");
+    QTest::newRow("15 letters") << QByteArray("abcdefghijklmno");
+    QTest::newRow("utf-8 cafe") << QByteArray("caf\xC3\xA9");
+}
+
+void GameWindowTest::gameStartFillsTheWordAndArrays()
+{
+    QFETCH(QByteArray, word);
+    QVERIFY(startGame(word));
+    const QString text = QString::fromUtf8(word);
+    QCOMPARE(control<QLineEdit>("Raad")->text(), text);
+    QCOMPARE(weerg(), QString(text.size(), QChar('.')));
+    const Module1 &state = m_game->session().module1;
+    for (int i = 1; i <= text.size(); ++i) {
+        QCOMPARE(state.Letters(i), text.mid(i - 1, 1));
+        QCOMPARE(state.Shown(i), QStringLiteral("."));
+    }
+    QCOMPARE(state.WrongCount, qint16(0));
+    QCOMPARE(state.ClickCount, qint16(0));
+    QVERIFY(m_game->session().channels.isOpen(1));
+    QVERIFY(m_answerer->boxes.isEmpty());
+}
+
+void GameWindowTest::badWordListEndsBeforeAnyWindow_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("16 letters") << QByteArray("1\nabcdefghijklmnop\n")
+                                << "The word \"abcdefghijklmnop\" chosen from the word list has 16 characters; a word may have at most 15.";
+    QTest::newRow("count 0") << QByteArray("0\n") << "The number of words in \"engwoord.dat\" is 0; it must be at least 1.";
+    QTest::newRow("too few words") << QByteArray("3\nplum\n") << "The word list \"engwoord.dat\" ends after 1 word, but it says it holds 3.";
+}
+
+void GameWindowTest::badWordListEndsBeforeAnyWindow()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, message);
+    writeList(list);
+    QVERIFY(!m_game->start());
+    QCOMPARE(m_exits, QList<int>({1}));
+    QCOMPARE(m_answerer->boxes.size(), 1);
+    QCOMPARE(m_answerer->boxes[0].text, message);
+    QCOMPARE(m_answerer->boxes[0].icon, QMessageBox::Critical);
+    QVERIFY(!m_game->window());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<Vorlap *>(widget), "a game window was left");
+}
+
+void GameWindowTest::coverHidesTheWholeFigureAtLoad()
+{
+    QVERIFY(startGame("plum"));
+    const QImage shot = window()->centralWidget()->grab().toImage();
+    const QRect figure = twipsRect(5760, 480, 1572, 4092);
+    for (int y = figure.top(); y <= figure.bottom(); ++y)
+        for (int x = figure.left(); x <= figure.right(); ++x)
+            QCOMPARE(shot.pixelColor(x, y), QColor(192, 192, 192));
+}
+
+void GameWindowTest::doubleClickOnTitleTogglesTheWord()
+{
+    QVERIFY(startGame("plum"));
+    auto *raad = control<QLineEdit>("Raad");
+    QWidget *title = control("Image7");
+    QTest::mouseClick(title, Qt::LeftButton);
+    QVERIFY(raad->isHidden());
+    QTest::mouseDClick(title, Qt::LeftButton);
+    QVERIFY(raad->isVisible());
+    QCOMPARE(raad->text(), QStringLiteral("plum"));
+    click("p");
+    QVERIFY(raad->isVisible());
+    QTest::keyClicks(raad, "x");
+    QCOMPARE(raad->text(), QStringLiteral("plum"));
+    QTest::mouseDClick(title, Qt::LeftButton);
+    QVERIFY(raad->isHidden());
+    QCOMPARE(weerg(), QStringLiteral("p..."));
+}
+
+void GameWindowTest::letterUncoversEveryPosition()
+{
+    QVERIFY(startGame("banana"));
+    click("a");
+    QCOMPARE(weerg(), QStringLiteral(".a.a.a"));
+    QVERIFY(!letterButton('a')->isEnabled());
+    QCOMPARE(control<QLineEdit>("combo1")->text(), QStringLiteral("a"));
+    QCOMPARE(m_game->session().module1.WrongCount, qint16(0));
+    QVERIFY(m_answerer->boxes.isEmpty());
+}
+
+void GameWindowTest::lastLetterWinsAtOnce()
+{
+    QVERIFY(startGame("banana"));
+    m_answerer->script({QMessageBox::No, QMessageBox::Ok});
+    QString shownAtWin;
+    m_answerer->whileShown = [&](const Box &) {
+        if (shownAtWin.isEmpty())
+            shownAtWin = weerg();
+    };
+    click("ab");
+    QVERIFY(m_answerer->boxes.isEmpty());
+    click("n");
+    QCOMPARE(shownAtWin, QStringLiteral("banana"));
+    QCOMPARE(m_answerer->boxes.size(), 2);
+    QCOMPARE(m_answerer->boxes[0].title, QStringLiteral("Congratulations!"));
+    QCOMPARE(m_exits, QList<int>({0}));
+}
+
+void GameWindowTest::winAfterNineWrongLetters()
+{
+    QVERIFY(startGame("banana"));
+    m_answerer->script({QMessageBox::No, QMessageBox::Ok});
+    click("cdefghijk");
+    QCOMPARE(m_game->session().module1.WrongCount, qint16(9));
+    QVERIFY(m_answerer->boxes.isEmpty());
+    click("abn");
+    QCOMPARE(m_answerer->boxes.value(0).title, QStringLiteral("Congratulations!"));
+}
+
+void GameWindowTest::tenWrongLettersBuildTheGallowsAndLose()
+{
+    QVERIFY(startGame("plum"));
+    // What shows after each wrong letter: the pieces in view and the cover's top (0: hidden).
+    struct Stage
+    {
+        const char *shown;
+        int coverTop;
+    };
+    const Stage stages[] = {
+        {"", 480},
+        {"Image1", 480},
+        {"Image1 Image6", 480},
+        {"Image1 Image6 Image2", 480},
+        {"Image1 Image6 Image2 Image3", 480},
+        {"Image1 Image6 Image2 Image3 Image4", 480},
+        {"Image1 Image6 Image2 Image3 Image4", 1920},
+        {"Image1 Image6 Image2 Image3 Image4", 2880},
+        {"Image1 Image6 Image2 Image3 Image4", 3960},
+        {"Image1 Image6 Image2 Image3 Image4", 0},
+        {"Image1 Image2 Image3 Image4", 0},
+    };
+    auto check = [&](int wrong) {
+        const Stage &stage = stages[wrong];
+        QStringList shown;
+        for (const char *name : {"Image1", "Image6", "Image2", "Image3", "Image4"})
+            if (control(name)->isVisible())
+                shown << name;
+        QCOMPARE(shown.join(' '), QString::fromLatin1(stage.shown));
+        QWidget *cover = control("Shape1");
+        QCOMPARE(cover->isVisible(), stage.coverTop != 0);
+        if (stage.coverTop)
+            QCOMPARE(cover->geometry(), twipsRect(5280, stage.coverTop, 2412, 4092));
+        QVERIFY(control("Image5")->isVisible());
+        QCOMPARE(m_game->session().module1.WrongCount, qint16(wrong));
+    };
+    check(0);
+    const QByteArray wrongLetters = "abcdefghij";
+    bool wasLossChecked = false;
+    m_answerer->script({QMessageBox::No, QMessageBox::Ok});
+    m_answerer->whileShown = [&](const Box &box) {
+        if (box.title == QStringLiteral("You lose!")) {
+            check(10);
+            QCOMPARE(weerg(), QStringLiteral("...."));
+            wasLossChecked = true;
+        }
+    };
+    for (int wrong = 1; wrong <= 9; ++wrong) {
+        click(wrongLetters.mid(wrong - 1, 1));
+        check(wrong);
+        QVERIFY(m_answerer->boxes.isEmpty());
+    }
+    click("j");
+    QVERIFY(wasLossChecked);
+    QCOMPARE(m_answerer->boxes[0].text, QStringLiteral("You lose, the word was plum\nDo you want to play again?"));
+}
+
+void GameWindowTest::figureShowsExactlyDownToTheCoverTop()
+{
+    QVERIFY(startGame("plum"));
+    const QImage figure = control("Image5")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect box = twipsRect(5760, 480, 1572, 4092);
+    // Rows behind the short piece above, and the platform below, belong to those pieces.
+    const int firstRow = twipsToPixels(6360 - 6360 + 492);
+    const int lastRow = twipsToPixels(4560) - 1;
+    click("abcde");
+    for (const int coverTop : {1920, 2880, 3960, 0}) {
+        click(coverTop == 1920 ? "f" : coverTop == 2880 ? "g" : coverTop == 3960 ? "h" : "i");
+        const QImage shot = window()->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int coverRow = coverTop ? twipsToPixels(coverTop) : lastRow + 1;
+        int figureRows = 0;
+        for (int y = firstRow; y <= lastRow; ++y) {
+            bool isFigure = true;
+            bool isCover = true;
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb pixel = shot.pixel(x, y);
+                isFigure = isFigure && pixel == figure.pixel(x - box.left(), y - box.top());
+                isCover = isCover && pixel == qRgb(192, 192, 192);
+            }
+            if (y < coverRow) {
+                QVERIFY2(isFigure, qPrintable(QStringLiteral("row %1 should show the figure").arg(y)));
+                ++figureRows;
+            } else {
+                QVERIFY2(isCover, qPrintable(QStringLiteral("row %1 should show the cover").arg(y)));
+            }
+        }
+        QCOMPARE(figureRows, coverRow - firstRow);
+    }
+}
+
+void GameWindowTest::correctLetterBetweenWrongOnesChangesNoStage()
+{
+    QVERIFY(startGame("plum"));
+    click("ab");
+    QCOMPARE(m_game->session().module1.WrongCount, qint16(2));
+    click("u");
+    QCOMPARE(m_game->session().module1.WrongCount, qint16(2));
+    QVERIFY(!control("Image2")->isVisible());
+    QCOMPARE(weerg(), QStringLiteral("..u."));
+    click("c");
+    QCOMPARE(m_game->session().module1.WrongCount, qint16(3));
+    QVERIFY(control("Image2")->isVisible());
+}
+
+void GameWindowTest::disabledButtonTakesNoSecondClick()
+{
+    QVERIFY(startGame("plum"));
+    click("z");
+    click("z");
+    QCOMPARE(m_game->session().module1.ClickCount, qint16(1));
+    QCOMPARE(m_game->session().module1.WrongCount, qint16(1));
+    QCOMPARE(control<QLineEdit>("Trigger")->text(), QStringLiteral(" 1"));
+}
+
+void GameWindowTest::wordsThatCanNeverBeWon_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("upper-case letter") << QByteArray("Plum") << "You lose!" << ".lum";
+    QTest::newRow("digit") << QByteArray("b4d") << "You lose!" << "b.d";
+    QTest::newRow("hyphen") << QByteArray("ab-c") << "You lose!" << "ab.c";
+    QTest::newRow("empty") << QByteArray("") << "You lose!" << "";
+    QTest::newRow("full stop can be won") << QByteArray("st.ab") << "Congratulations!" << "st.ab";
+}
+
+void GameWindowTest::wordsThatCanNeverBeWon()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(QString, title);
+    QFETCH(QString, shown);
+    QVERIFY(startGame(word));
+    QString shownAtEnd;
+    m_answerer->whileShown = [&](const Box &) {
+        if (shownAtEnd.isNull())
+            shownAtEnd = weerg();
+    };
+    m_answerer->script({QMessageBox::No, QMessageBox::Ok});
+    // Every letter the word holds first, then the rest of the alphabet until the game ends.
+    QByteArray order = "abcdlmpstu";
+    for (char c = 'a'; c <= 'z'; ++c)
+        if (!order.contains(c))
+            order += c;
+    for (char letter : order) {
+        if (!m_exits.isEmpty())
+            break;
+        click(QByteArray(1, letter));
+    }
+    QCOMPARE(m_answerer->boxes.value(0).title, title);
+    QCOMPARE(shownAtEnd, shown);
+}
+
+void GameWindowTest::triggerTextAfterTheFirstClicks()
+{
+    QVERIFY(startGame("plum"));
+    auto *trigger = control<QLineEdit>("Trigger");
+    QSignalSpy changes(trigger, &QLineEdit::textChanged);
+    click("p");
+    QCOMPARE(trigger->text(), QStringLiteral(" 1"));
+    click("x");
+    QCOMPARE(trigger->text(), QStringLiteral(" 2"));
+    QCOMPARE(changes.size(), 2);
+}
+
+void GameWindowTest::clickCounterStartsAgainAfterItsLimit()
+{
+    QVERIFY(startGame("plum"));
+    m_game->session().module1.ClickCount = 32766;
+    auto *trigger = control<QLineEdit>("Trigger");
+    click("p");
+    QCOMPARE(trigger->text(), QStringLiteral(" 32767"));
+    QCOMPARE(weerg(), QStringLiteral("p..."));
+    click("x");
+    QCOMPARE(trigger->text(), QStringLiteral(" 1"));
+    QCOMPARE(m_game->session().module1.WrongCount, qint16(1));
+    click("l");
+    QCOMPARE(trigger->text(), QStringLiteral(" 2"));
+    QCOMPARE(weerg(), QStringLiteral("pl.."));
+    QVERIFY(m_answerer->boxes.isEmpty());
+}
+
+QTEST_MAIN(GameWindowTest)
+#include "tst_gamewindow.moc"

@@ -1,0 +1,249 @@
+#include "filechannels.h"
+#include "gameerror.h"
+#include "wordlist.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+// Reads `list` the way a game start does and returns word `keep`, or the failure's message
+// led by "error: ".
+static QString readWord(const QByteArray &list, qint64 keep)
+{
+    QBuffer buffer;
+    buffer.setData(list);
+    buffer.open(QIODevice::ReadOnly);
+    WordListReader reader(buffer, QStringLiteral("engwoord.dat"));
+    try {
+        const qint64 count = reader.readCount();
+        return reader.readWords(count, std::min(keep, count));
+    } catch (const GameError &error) {
+        return QStringLiteral("error: ") + error.message();
+    }
+}
+
+class WordListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsItems_data();
+    void readsItems();
+    void failsWithAMessageNamingTheFault_data();
+    void failsWithAMessageNamingTheFault();
+    void decodesUtf8ElseWindows1252_data();
+    void decodesUtf8ElseWindows1252();
+    void pickIndexStaysWithinTheList_data();
+    void pickIndexStaysWithinTheList();
+    void itemsAfterTheLastWordAreNeverRead();
+    void itemsLongerThanABlockAreReadWhole();
+    void hugeCountFailsAtOnceWithoutReservingMemory();
+    void chooseWordKeepsTheFileOpenOnChannelOne();
+    void missingFileNamesTheFileAndFolder();
+    void channelStillOpenIsAnError();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void WordListTest::readsItems_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<qint64>("keep");
+    QTest::addColumn<QString>("word");
+
+    QTest::newRow("crlf lines") << QByteArray("3\r\nplum\r\npear\r\nfig\r\n") << qint64(2) << "pear";
+    QTest::newRow("lf lines") << QByteArray("3\nplum\npear\nfig\n") << qint64(3) << "fig";
+    QTest::newRow("lone cr lines") << QByteArray("3\rplum\rpear\rfig") << qint64(2) << "pear";
+    QTest::newRow("commas") << QByteArray("3,plum,pear,fig") << qint64(3) << "fig";
+    QTest::newRow("commas and lines mixed") << QByteArray("3\nplum,pear\nfig") << qint64(2) << "pear";
+    QTest::newRow("comma at line end is one separator") << QByteArray("2,\nplum,\npear,\n") << qint64(2) << "pear";
+    QTest::newRow("blanks before an item dropped") << QByteArray("  2\n   plum\n\t pear") << qint64(2) << "pear";
+    QTest::newRow("blanks after an item dropped") << QByteArray("2 \nplum  \npear \t\n") << qint64(1) << "plum";
+    QTest::newRow("blank lines skipped") << QByteArray("2\n\n\r\nplum\n\n\npear\n") << qint64(2) << "pear";
+    QTest::newRow("quoted word") << QByteArray("1\n\"plum\"\n") << qint64(1) << "plum";
+    QTest::newRow("quoted with comma and blanks") << QByteArray("2\n\"a, b c\",x") << qint64(1) << "a, b c";
+    QTest::newRow("quoted over a line end") << QByteArray("1\n\"two\nlines\"") << qint64(1) << "two\nlines";
+    QTest::newRow("text after closing quote ignored") << QByteArray("2\n\"plum\"jam,pear") << qint64(2) << "pear";
+    QTest::newRow("empty quoted word") << QByteArray("2\n\"\"\npear") << qint64(1) << "";
+    QTest::newRow("empty item between commas") << QByteArray("3,a,,c") << qint64(2) << "";
+    QTest::newRow("quoted count") << QByteArray("\"2\",plum,pear") << qint64(2) << "pear";
+    QTest::newRow("words unchanged") << QByteArray("3\nPlum\n42\nice-cream") << qint64(1) << "Plum";
+    QTest::newRow("digits stay text") << QByteArray("3\nPlum\n0042\nice-cream") << qint64(2) << "0042";
+    QTest::newRow("hyphen stays") << QByteArray("3\nPlum\n42\nice-cream") << qint64(3) << "ice-cream";
+    QTest::newRow("count smaller than words") << QByteArray("2\nplum\npear\nfig\nkiwi") << qint64(2) << "pear";
+    QTest::newRow("count with zero fraction") << QByteArray("2.0\nplum\npear") << qint64(2) << "pear";
+    QTest::newRow("count with plus sign") << QByteArray("+1\nplum") << qint64(1) << "plum";
+    QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF" "1\r\nplum\r\n") << qint64(1) << "plum";
+    QTest::newRow("15 characters") << QByteArray("1\nabcdefghijklmno") << qint64(1) << "abcdefghijklmno";
+    QTest::newRow("16 characters read like any other") << QByteArray("1\nabcdefghijklmnop") << qint64(1) << "abcdefghijklmnop";
+    QTest::newRow("nul byte inside a word") << QByteArray("1\nab\0cd", 7) << qint64(1) << QString::fromLatin1("ab\0cd", 5);
+}
+
+void WordListTest::readsItems()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(qint64, keep);
+    QFETCH(QString, word);
+    QCOMPARE(readWord(list, keep), word);
+}
+
+void WordListTest::failsWithAMessageNamingTheFault_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty file") << QByteArray("") << "error: The word list \"engwoord.dat\" is empty: it should begin with the number of words.";
+    QTest::newRow("only blanks") << QByteArray(" \r\n \n") << "error: The word list \"engwoord.dat\" is empty: it should begin with the number of words.";
+    QTest::newRow("not a number") << QByteArray("plum\npear") << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"plum\", not a number.";
+    QTest::newRow("number with a tail") << QByteArray("3x\na") << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"3x\", not a number.";
+    QTest::newRow("not whole") << QByteArray("2.5\na\nb\nc") << "error: The number of words in \"engwoord.dat\" is 2.5, which is not a whole number.";
+    QTest::newRow("negative") << QByteArray("-3\na") << "error: The number of words in \"engwoord.dat\" is -3; it must be at least 1.";
+    QTest::newRow("zero") << QByteArray("0\na") << "error: The number of words in \"engwoord.dat\" is 0; it must be at least 1.";
+    QTest::newRow("beyond 32 bits") << QByteArray("2147483648\na") << "error: The number of words in \"engwoord.dat\" is 2147483648, more than the largest possible list of 2147483647 words.";
+    QTest::newRow("far beyond 32 bits") << QByteArray("99999999999999999999999\na") << "error: The number of words in \"engwoord.dat\" is 99999999999999999999999, more than the largest possible list of 2147483647 words.";
+    QTest::newRow("fewer words than the count") << QByteArray("5\nplum\npear\nfig\n") << "error: The word list \"engwoord.dat\" ends after 3 words, but it says it holds 5.";
+    QTest::newRow("one word short") << QByteArray("2\nplum\n") << "error: The word list \"engwoord.dat\" ends after 1 word, but it says it holds 2.";
+    QTest::newRow("count only") << QByteArray("1") << "error: The word list \"engwoord.dat\" ends after 0 words, but it says it holds 1.";
+    QTest::newRow("unterminated quote") << QByteArray("3\nplum\n\"pear\nfig\n") << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
+    QTest::newRow("unterminated quoted count") << QByteArray("\"3\nplum") << "error: The count at the start of the word list \"engwoord.dat\" opens a double quote that is never closed.";
+    QTest::newRow("binary garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"\u2030PNG\", not a number.";
+    QTest::newRow("long first item shortened") << QByteArray(100, 'x') << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"" + QString(40, 'x') + "\u2026\", not a number.";
+}
+
+void WordListTest::failsWithAMessageNamingTheFault()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, message);
+    QCOMPARE(readWord(list, 1), message);
+}
+
+void WordListTest::decodesUtf8ElseWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ascii") << QByteArray("plum") << "plum";
+    QTest::newRow("utf-8 cafe is four characters") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("caf\u00e9");
+    QTest::newRow("latin byte cafe") << QByteArray("caf\xE9") << QString::fromUtf8("caf\u00e9");
+    QTest::newRow("windows-1252 quotes and euro") << QByteArray("\x93\x80\x94") << QString::fromUtf8("\u201c\u20ac\u201d");
+    QTest::newRow("undefined 1252 byte kept") << QByteArray("a\x81z") << QString::fromUtf8("a\u0081z");
+    QTest::newRow("truncated utf-8") << QByteArray("caf\xC3") << QString::fromUtf8("caf\u00c3");
+    QTest::newRow("overlong utf-8 is not utf-8") << QByteArray("\xC0\xAF") << QString::fromUtf8("\u00c0\u00af");
+    QTest::newRow("encoded surrogate is not utf-8") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("\u00ed\u00a0\u20ac");
+}
+
+void WordListTest::decodesUtf8ElseWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeWord(bytes), text);
+}
+
+void WordListTest::pickIndexStaysWithinTheList_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<float>("r");
+    QTest::addColumn<qint64>("index");
+
+    const float belowOne = std::nextafter(1.0f, 0.0f);
+    QTest::newRow("r 0 gives the first") << qint64(10) << 0.0f << qint64(1);
+    QTest::newRow("r just below 1 gives the last") << qint64(10) << belowOne << qint64(10);
+    QTest::newRow("count 1") << qint64(1) << belowOne << qint64(1);
+    QTest::newRow("middle") << qint64(4) << 0.5f << qint64(3);
+    QTest::newRow("largest count, r just below 1") << qint64(2147483647) << belowOne << qint64(2147483520);
+    QTest::newRow("largest count, r 0") << qint64(2147483647) << 0.0f << qint64(1);
+}
+
+void WordListTest::pickIndexStaysWithinTheList()
+{
+    QFETCH(qint64, count);
+    QFETCH(float, r);
+    QFETCH(qint64, index);
+    QCOMPARE(pickIndex(count, r), index);
+}
+
+void WordListTest::itemsAfterTheLastWordAreNeverRead()
+{
+    // An unterminated quote after word N would be an error if it were read.
+    QCOMPARE(readWord("2\nplum\npear\n\"broken", 2), QStringLiteral("pear"));
+}
+
+void WordListTest::itemsLongerThanABlockAreReadWhole()
+{
+    const QByteArray longWord(1'000'000, 'q');
+    QCOMPARE(readWord("3\nplum\n" + longWord + "\n\"" + longWord + "\"\n", 2), QString::fromLatin1(longWord));
+    QCOMPARE(readWord("3\nplum\n" + longWord + "\n\"" + longWord + "\"\n", 3), QString::fromLatin1(longWord));
+}
+
+void WordListTest::hugeCountFailsAtOnceWithoutReservingMemory()
+{
+    QCOMPARE(readWord("2000000000", 1),
+             QStringLiteral("error: The word list \"engwoord.dat\" ends after 0 words, but it says it holds 2000000000."));
+    QCOMPARE(readWord("2147483647\nplum\npear", 1),
+             QStringLiteral("error: The word list \"engwoord.dat\" ends after 2 words, but it says it holds 2147483647."));
+}
+
+void WordListTest::chooseWordKeepsTheFileOpenOnChannelOne()
+{
+    QVERIFY(m_dir.isValid());
+    QDir::setCurrent(m_dir.path());
+    QFile file(QStringLiteral("engwoord.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("3\r\nplum\r\npear\r\nfig\r\n");
+    file.close();
+
+    FileChannels channels;
+    QCOMPARE(chooseWord(channels, 0.0f), QStringLiteral("plum"));
+    QVERIFY(channels.isOpen(WordListChannel));
+    channels.closeAll();
+    QVERIFY(!channels.isOpen(WordListChannel));
+    QCOMPARE(chooseWord(channels, 0.99f), QStringLiteral("fig"));
+    channels.closeAll();
+
+    // The file is read anew at every game start.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("1\nkiwi\n");
+    file.close();
+    QCOMPARE(chooseWord(channels, 0.99f), QStringLiteral("kiwi"));
+}
+
+void WordListTest::missingFileNamesTheFileAndFolder()
+{
+    QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+    FileChannels channels;
+    try {
+        chooseWord(channels, 0.5f);
+        QFAIL("a missing word list was accepted");
+    } catch (const GameError &error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"%1\": No such file or directory.")
+                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    }
+    QVERIFY(!channels.isOpen(WordListChannel));
+
+    QVERIFY(QDir().mkdir(QStringLiteral("engwoord.dat")));
+    QVERIFY_THROWS_EXCEPTION(GameError, chooseWord(channels, 0.5f));
+}
+
+void WordListTest::channelStillOpenIsAnError()
+{
+    QDir::setCurrent(m_dir.path());
+    FileChannels channels;
+    chooseWord(channels, 0.5f);
+    try {
+        chooseWord(channels, 0.5f);
+        QFAIL("channel 1 was opened twice");
+    } catch (const GameError &error) {
+        QVERIFY2(error.message().startsWith(QStringLiteral("File already open: channel 1")),
+                 qPrintable(error.message()));
+    }
+}
+
+QTEST_GUILESS_MAIN(WordListTest)
+#include "tst_wordlist.moc"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMessageBox>
+
+class QString;
+class QWidget;
+
+// A modal question with Yes and No, Yes the default, no icon. It can only be answered:
+// neither Escape nor the close box dismisses it. True for Yes.
+bool askYesNo(QWidget *parent, const QString &title, const QString &prompt);
+
+// A modal message with an OK button.
+void tell(QWidget *parent, const QString &title, const QString &text,
+          QMessageBox::Icon icon = QMessageBox::NoIcon);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// A picture stretched to fill its box, width and height independently. The pictures are
+// vector drawings, rendered once for each size and pixel ratio and then kept, so they stay
+// sharp on any screen and cost nothing on the next game.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(const QString &source, QWidget *parent = nullptr);
+
+    QString source() const { return m_source; }
+
+signals:
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QString m_source;
+};

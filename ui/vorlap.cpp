@@ -1,0 +1,303 @@
+#include "vorlap.h"
+
+#include "endgame.h"
+#include "gallows.h"
+#include "guess.h"
+#include "messagebox.h"
+#include "mmcontrol.h"
+#include "picturebox.h"
+#include "session.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int ClientWidth = 8172;
+constexpr int ClientHeight = 5352;
+
+struct Picture
+{
+    Place place;
+    const char *source; // null for the cover
+    bool isShownAtLoad;
+};
+
+// The pictures and the cover, from front to back: where two overlap, the earlier one hides
+// the later one.
+constexpr std::array<Picture, 8> Pictures = {{
+    {{"Image7", 0, 120, 3852, 1164}, ":/pictures/title.svg", true},
+    {{"Image1", 1920, 5040, 5832, 252}, ":/pictures/plank.svg", false},
+    {{"Image6", 5640, 4560, 1632, 492}, ":/pictures/plank.svg", false},
+    {{"Shape1", 5280, 480, 2412, 4092}, nullptr, true},
+    {{"Image4", 6360, 240, 132, 252}, ":/pictures/piece.svg", false},
+    {{"Image3", 3600, 120, 4032, 132}, ":/pictures/plank.svg", false},
+    {{"Image2", 3960, 120, 312, 5052}, ":/pictures/post.svg", false},
+    {{"Image5", 5760, 480, 1572, 4092}, ":/pictures/figure.svg", true},
+}};
+
+// The other controls; weerg lies in Frame2, the rest on the window.
+constexpr Place Frame2Place{"Frame2", 240, 1800, 3012, 852};
+constexpr Place WeergPlace{"weerg", 120, 240, 120, 552};
+constexpr Place Frame1Place{"Frame1", 120, 3840, 3372, 852};
+constexpr Place RaadPlace{"Raad", 480, 3000, 1812, 288};
+constexpr Place Combo1Place{"combo1", 480, 3480, 168, 288};
+constexpr Place TriggerPlace{"Trigger", 1920, 3480, 612, 288};
+constexpr Place MMControl1Place{"MMControl1", 120, 4920, 2832, 372};
+
+struct Letter
+{
+    Place place; // in Frame1
+    const char *caption;
+    const char *letter;
+};
+
+constexpr int ButtonSize = 252;
+
+// The letter buttons: A to M in the upper row, N to Z in the lower, 240 twips apart, so that
+// neighbours overlap by 12.
+constexpr std::array<Letter, 26> Letters = {{
+    {{"Command1", 120, 240, ButtonSize, ButtonSize}, "A", "a"},
+    {{"Command2", 360, 240, ButtonSize, ButtonSize}, "B", "b"},
+    {{"Command3", 600, 240, ButtonSize, ButtonSize}, "C", "c"},
+    {{"Command4", 840, 240, ButtonSize, ButtonSize}, "D", "d"},
+    {{"Command5", 1080, 240, ButtonSize, ButtonSize}, "E", "e"},
+    {{"Command6", 1320, 240, ButtonSize, ButtonSize}, "F", "f"},
+    {{"Command7", 1560, 240, ButtonSize, ButtonSize}, "G", "g"},
+    {{"Command8", 1800, 240, ButtonSize, ButtonSize}, "H", "h"},
+    {{"Command9", 2040, 240, ButtonSize, ButtonSize}, "I", "i"},
+    {{"Command10", 2280, 240, ButtonSize, ButtonSize}, "J", "j"},
+    {{"Command11", 2520, 240, ButtonSize, ButtonSize}, "K", "k"},
+    {{"Command12", 2760, 240, ButtonSize, ButtonSize}, "L", "l"},
+    {{"Command13", 3000, 240, ButtonSize, ButtonSize}, "M", "m"},
+    {{"Command14", 120, 480, ButtonSize, ButtonSize}, "N", "n"},
+    {{"Command15", 360, 480, ButtonSize, ButtonSize}, "O", "o"},
+    {{"Command16", 600, 480, ButtonSize, ButtonSize}, "P", "p"},
+    {{"Command17", 840, 480, ButtonSize, ButtonSize}, "Q", "q"},
+    {{"Command18", 1080, 480, ButtonSize, ButtonSize}, "R", "r"},
+    {{"Command19", 1320, 480, ButtonSize, ButtonSize}, "S", "s"},
+    {{"Command20", 1560, 480, ButtonSize, ButtonSize}, "T", "t"},
+    {{"Command21", 1800, 480, ButtonSize, ButtonSize}, "U", "u"},
+    {{"Command22", 2040, 480, ButtonSize, ButtonSize}, "V", "v"},
+    {{"Command23", 2280, 480, ButtonSize, ButtonSize}, "W", "w"},
+    {{"Command24", 2520, 480, ButtonSize, ButtonSize}, "X", "x"},
+    {{"Command25", 2760, 480, ButtonSize, ButtonSize}, "Y", "y"},
+    {{"Command26", 3000, 480, ButtonSize, ButtonSize}, "Z", "z"},
+}};
+
+template <typename W>
+W *place(W *widget, const Place &where)
+{
+    widget->setObjectName(QLatin1StringView(where.control));
+    widget->setGeometry(where.rect());
+    return widget;
+}
+
+QLineEdit *hiddenField(QWidget *parent, const Place &where, const QString &text = {})
+{
+    auto *field = place(new QLineEdit(text, parent), where);
+    field->hide();
+    return field;
+}
+
+} // namespace
+
+Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("Vorlap"));
+    setWindowTitle(QStringLiteral("Tobrelo"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/tobrelo.xpm")));
+    // Closing the window unloads it; no handler of the game runs.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    createPictures(client);
+
+    Frame2 = place(new QGroupBox(QStringLiteral("Word"), client), Frame2Place);
+    weerg = place(new QLabel(Frame2), WeergPlace);
+    QFont weergFont(QStringLiteral("Times New Roman"));
+    weergFont.setPointSize(24);
+    weerg->setFont(weergFont);
+    weerg->setBackgroundRole(QPalette::Button);
+    weerg->setForegroundRole(QPalette::ButtonText);
+    weerg->setAutoFillBackground(true);
+
+    Frame1 = place(new QGroupBox(QStringLiteral("Letters"), client), Frame1Place);
+    Raad = hiddenField(client, RaadPlace);
+    Raad->setReadOnly(true);
+    combo1 = hiddenField(client, Combo1Place);
+    Trigger = hiddenField(client, TriggerPlace, QStringLiteral("trigger"));
+    MMControl1 = place(new MMControl(client), MMControl1Place);
+
+    createLetters();
+    createMenus();
+
+    connect(Trigger, &QLineEdit::textChanged, this, &Vorlap::Trigger_Change);
+    connect(Image7, &PictureBox::doubleClicked, this, &Vorlap::Image7_DblClick);
+    connect(mnuStoppen, &QAction::triggered, this, &Vorlap::mnuStoppen_Click);
+    connect(mnuHelpm, &QAction::triggered, this, &Vorlap::mnuHelpm_Click);
+    connect(mnuInfo, &QAction::triggered, this, &Vorlap::mnuInfo_Click);
+
+    resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight) + menuBar()->sizeHint().height());
+}
+
+Vorlap::~Vorlap() = default;
+
+void Vorlap::createPictures(QWidget *client)
+{
+    // Created from back to front, so that each one lies over those made before it.
+    for (auto it = Pictures.rbegin(); it != Pictures.rend(); ++it) {
+        QWidget *widget = nullptr;
+        if (it->source) {
+            widget = new PictureBox(QString::fromLatin1(it->source), client);
+        } else {
+            widget = new QWidget(client);
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Window, QColor(192, 192, 192));
+            widget->setPalette(palette);
+            widget->setAutoFillBackground(true);
+            Shape1 = widget;
+        }
+        place(widget, it->place);
+        widget->setVisible(it->isShownAtLoad);
+    }
+    Image7 = client->findChild<PictureBox *>(QStringLiteral("Image7"));
+}
+
+void Vorlap::createLetters()
+{
+    m_letters = new QButtonGroup(this);
+    QWidget *previous = Raad;
+    for (int i = 0; i < int(Letters.size()); ++i) {
+        const Letter &letter = Letters[i];
+        auto *button = place(new QPushButton(QString::fromLatin1(letter.caption), Frame1), letter.place);
+        button->setAutoDefault(false);
+        m_letters->addButton(button, i + 1);
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    connect(m_letters, &QButtonGroup::idClicked, this, &Vorlap::letterClicked);
+}
+
+void Vorlap::createMenus()
+{
+    mnuBestand = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuBestand->setObjectName(QStringLiteral("mnuBestand"));
+    mnuStoppen = mnuBestand->addAction(QStringLiteral("&Quit"));
+    mnuStoppen->setObjectName(QStringLiteral("mnuStoppen"));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpm = mnuHelp->addAction(QStringLiteral("H&elp"));
+    mnuHelpm->setObjectName(QStringLiteral("mnuHelpm"));
+    mnuInfo = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+}
+
+void Vorlap::Form_Load()
+{
+    Raad->setText(chooseGameWord(m_session));
+    startWord(m_session.module1, Raad->text());
+    const int length = int(Raad->text().size());
+    for (int i = 1; i <= length; ++i)
+        setWeerg(weerg->text() + m_session.module1.Shown(i));
+}
+
+QString Vorlap::secretWord() const
+{
+    return Raad->text();
+}
+
+void Vorlap::setWeerg(const QString &caption)
+{
+    // The label sizes itself to its text from its fixed left and top: one line of the font.
+    weerg->setText(caption);
+    const QFontMetrics metrics = weerg->fontMetrics();
+    weerg->resize(metrics.horizontalAdvance(caption), metrics.height());
+}
+
+void Vorlap::letterClicked(int number)
+{
+    Module1 &state = m_session.module1;
+    state.raiseClickCount();
+    combo1->setText(QString::fromLatin1(Letters[number - 1].letter));
+    m_letters->button(number)->setEnabled(false);
+    // Evaluates the guess, and may end the game and replace this window: the last step.
+    Trigger->setText(QStringLiteral(" %1").arg(state.ClickCount));
+}
+
+void Vorlap::Trigger_Change()
+{
+    const Evaluation evaluation = evaluateGuess(m_session.module1, Raad->text(), combo1->text());
+    setWeerg(evaluation.weerg);
+    if (evaluation.won) {
+        EndGame(m_session, Outcome::Win);
+        return;
+    }
+    if (evaluation.matched)
+        return;
+
+    const GallowsStage &stage = wrongLetter(m_session.module1);
+    applyStage(stage);
+    if (stage.wrongCount == LosingStage)
+        EndGame(m_session, Outcome::Loss);
+}
+
+void Vorlap::applyStage(const GallowsStage &stage)
+{
+    auto *control = centralWidget()->findChild<QWidget *>(QLatin1StringView(stage.control));
+    switch (stage.change) {
+    case GallowsStage::Show:
+        control->show();
+        break;
+    case GallowsStage::Hide:
+        control->hide();
+        break;
+    case GallowsStage::MoveTop: {
+        const auto picture = std::find_if(Pictures.begin(), Pictures.end(), [&](const Picture &p) {
+            return qstrcmp(p.place.control, stage.control) == 0;
+        });
+        Place moved = picture->place;
+        moved.top = stage.top;
+        control->setGeometry(moved.rect());
+        break;
+    }
+    }
+}
+
+void Vorlap::Image7_DblClick()
+{
+    Raad->setVisible(Raad->isHidden());
+}
+
+void Vorlap::mnuStoppen_Click()
+{
+    if (!askYesNo(this, QStringLiteral("Quit"), QStringLiteral("Do you really want to quit?")))
+        return;
+    m_session.channels.closeAll();
+    Farewell(m_session);
+}
+
+void Vorlap::mnuHelpm_Click()
+{
+    tell(this, QStringLiteral("Help"),
+         QStringLiteral("You have to find the word on the dots by clicking the letters."),
+         QMessageBox::Question);
+}
+
+void Vorlap::mnuInfo_Click()
+{
+    emit aboutRequested();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+// The about window: the maker, the product, its version and the maker's addresses, on black,
+// with a picture of a fist. Its Close button or Enter closes it; Escape does not.
+class zabout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit zabout(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Command1_Click();
+
+    QPushButton *Command1 = nullptr;
+};
