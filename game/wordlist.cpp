@@ -241,6 +241,15 @@ QString WordListReader::readWords(qint64 count, qint64 keep)
     return decodeWord(kept);
 }
 
+bool WordListReader::readWord(QString &word)
+{
+    QByteArray item;
+    if (nextItem(&item) == Item::EndOfFile)
+        return false;
+    word = decodeWord(item);
+    return true;
+}
+
 QString decodeWord(QByteArrayView bytes)
 {
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))

@@ -25,6 +25,8 @@ public:
     qint64 readCount();
     // Words 1 to count, returning word `keep` (1 <= keep <= count) as the writer meant it.
     QString readWords(qint64 count, qint64 keep);
+    // The next word, for tools that look at every word of a list; false at the end of the file.
+    bool readWord(QString &word);
 
 private:
     enum class Item { Read, EndOfFile };

@@ -37,6 +37,16 @@ GameApp::~GameApp()
     delete m_about;
 }
 
+Vorlap *GameApp::window() const
+{
+    return m_window;
+}
+
+zabout *GameApp::aboutWindow() const
+{
+    return m_about;
+}
+
 bool GameApp::start()
 {
     return loadWindow();

@@ -31,8 +31,8 @@ public:
     bool start();
 
     Session &session() { return m_session; }
-    Vorlap *window() const { return m_window; }
-    zabout *aboutWindow() const { return m_about; }
+    Vorlap *window() const;
+    zabout *aboutWindow() const;
     void showAbout();
 
     void playCue(const QString &fileName) override;

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Tobrelo and starts it in a folder that holds the word list and the sound cues.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build --parallel "$(nproc)" --target tobrelo
+mkdir -p build/play
+cp data/engwoord.dat data/applaus.wav data/af.wav data/einde.wav build/play/
+cd build/play
+exec ../tobrelo

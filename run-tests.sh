@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Tobrelo with its tests and runs the whole suite. Extra arguments go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh --test
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+cmake --build build --parallel "$(nproc)"
+cd build
+ctest --output-on-failure --timeout 600 "$@"
