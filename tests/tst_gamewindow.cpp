@@ -1,5 +1,4 @@
-#include "gameapp.h"
-#include "messageboxanswerer.h"
+#include "gamefixture.h"
 #include "mmcontrol.h"
 #include "twips.h"
 #include "vorlap.h"
@@ -50,70 +49,24 @@ private slots:
     void clickCounterStartsAgainAfterItsLimit();
 
 private:
-    void writeList(const QByteArray &list);
-    bool startGame(const QByteArray &word);
-    Vorlap *window() const { return m_game->window(); }
-    template <typename T = QWidget>
-    T *control(const char *name) const
-    {
-        auto *found = window()->findChild<T *>(QLatin1StringView(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QPushButton *letterButton(char letter) const
-    {
-        const QByteArray name = "Command" + QByteArray::number(letter - 'a' + 1);
-        return control<QPushButton>(name.constData());
-    }
-    void click(const QByteArray &letters)
-    {
-        for (char letter : letters)
-            QTest::mouseClick(letterButton(letter), Qt::LeftButton);
-    }
-    QString weerg() const { return control<QLabel>("weerg")->text(); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<MessageBoxAnswerer> m_answerer;
-    std::unique_ptr<GameApp> m_game;
-    QList<int> m_exits;
+    std::unique_ptr<GameFixture> m_fixture;
+    GameFixture &f() { return *m_fixture; }
 };
 
 void GameWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_answerer = std::make_unique<MessageBoxAnswerer>();
-    m_exits.clear();
-    m_game = std::make_unique<GameApp>([this](int status) { m_exits << status; });
+    m_fixture = std::make_unique<GameFixture>();
 }
 
 void GameWindowTest::cleanup()
 {
-    m_game.reset();
-    m_answerer.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(QDir::tempPath());
-    m_dir.reset();
-}
-
-void GameWindowTest::writeList(const QByteArray &list)
-{
-    QFile file(QStringLiteral("engwoord.dat"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(list);
-}
-
-bool GameWindowTest::startGame(const QByteArray &word)
-{
-    writeList("1\r\n\"" + word + "\"\r\n");
-    return m_game->start();
+    m_fixture.reset();
 }
 
 void GameWindowTest::designStateAfterLoad()
 {
-    QVERIFY(startGame("plum"));
-    Vorlap *vorlap = window();
+    QVERIFY(f().start("plum"));
+    Vorlap *vorlap = f().window();
     QVERIFY(vorlap->isVisible());
     QCOMPARE(vorlap->windowTitle(), QStringLiteral("Tobrelo"));
     QCOMPARE(vorlap->centralWidget()->size(), QSize(545, 357));
@@ -142,7 +95,7 @@ void GameWindowTest::designStateAfterLoad()
         {"Shape1", {5280, 480, 2412, 4092}, true},
     };
     for (const Expected &expected : controls) {
-        QWidget *widget = control(expected.name);
+        QWidget *widget = f().control(expected.name);
         const QRect want = twipsRect(expected.twips.x(), expected.twips.y(), expected.twips.width(),
                                      expected.twips.height());
         if (expected.twips.width() < 0)
@@ -154,21 +107,21 @@ void GameWindowTest::designStateAfterLoad()
     QCOMPARE(twipsRect(240, 1800, 3012, 852), QRect(16, 120, 201, 57));
 
     for (int k = 0; k < 26; ++k) {
-        QPushButton *button = letterButton(char('a' + k));
-        QCOMPARE(button->parentWidget(), control("Frame1"));
+        QPushButton *button = f().letterButton(char('a' + k));
+        QCOMPARE(button->parentWidget(), f().control("Frame1"));
         QCOMPARE(button->text(), QString(QChar('A' + k)));
         QCOMPARE(button->geometry(), twipsRect(120 + 240 * (k % 13), 240 + 240 * (k / 13), 252, 252));
         QVERIFY(button->isEnabled());
         QVERIFY(button->isVisible());
     }
-    QCOMPARE(control<QGroupBox>("Frame2")->title(), QStringLiteral("Word"));
-    QCOMPARE(control<QGroupBox>("Frame1")->title(), QStringLiteral("Letters"));
-    QCOMPARE(control<QLabel>("weerg")->parentWidget(), control("Frame2"));
-    QCOMPARE(control<QLabel>("weerg")->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(control<QLabel>("weerg")->font().pointSize(), 24);
-    QCOMPARE(control<QLineEdit>("Trigger")->text(), QStringLiteral("trigger"));
-    QCOMPARE(control<QLineEdit>("combo1")->text(), QString());
-    QVERIFY(control<QLineEdit>("Raad")->isReadOnly());
+    QCOMPARE(f().control<QGroupBox>("Frame2")->title(), QStringLiteral("Word"));
+    QCOMPARE(f().control<QGroupBox>("Frame1")->title(), QStringLiteral("Letters"));
+    QCOMPARE(f().control<QLabel>("weerg")->parentWidget(), f().control("Frame2"));
+    QCOMPARE(f().control<QLabel>("weerg")->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(f().control<QLabel>("weerg")->font().pointSize(), 24);
+    QCOMPARE(f().control<QLineEdit>("Trigger")->text(), QStringLiteral("trigger"));
+    QCOMPARE(f().control<QLineEdit>("combo1")->text(), QString());
+    QVERIFY(f().control<QLineEdit>("Raad")->isReadOnly());
 
     QStringList menus;
     for (QAction *menu : vorlap->menuBar()->actions()) {
@@ -199,19 +152,19 @@ void GameWindowTest::gameStartFillsTheWordAndArrays_data()
 void GameWindowTest::gameStartFillsTheWordAndArrays()
 {
     QFETCH(QByteArray, word);
-    QVERIFY(startGame(word));
+    QVERIFY(f().start(word));
     const QString text = QString::fromUtf8(word);
-    QCOMPARE(control<QLineEdit>("Raad")->text(), text);
-    QCOMPARE(weerg(), QString(text.size(), QChar('.')));
-    const Module1 &state = m_game->session().module1;
+    QCOMPARE(f().control<QLineEdit>("Raad")->text(), text);
+    QCOMPARE(f().weerg(), QString(text.size(), QChar('.')));
+    const Module1 &state = f().game->session().module1;
     for (int i = 1; i <= text.size(); ++i) {
         QCOMPARE(state.Letters(i), text.mid(i - 1, 1));
         QCOMPARE(state.Shown(i), QStringLiteral("."));
     }
     QCOMPARE(state.WrongCount, qint16(0));
     QCOMPARE(state.ClickCount, qint16(0));
-    QVERIFY(m_game->session().channels.isOpen(1));
-    QVERIFY(m_answerer->boxes.isEmpty());
+    QVERIFY(f().game->session().channels.isOpen(1));
+    QVERIFY(f().answerer->boxes.isEmpty());
 }
 
 void GameWindowTest::badWordListEndsBeforeAnyWindow_data()
@@ -228,13 +181,13 @@ void GameWindowTest::badWordListEndsBeforeAnyWindow()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, message);
-    writeList(list);
-    QVERIFY(!m_game->start());
-    QCOMPARE(m_exits, QList<int>({1}));
-    QCOMPARE(m_answerer->boxes.size(), 1);
-    QCOMPARE(m_answerer->boxes[0].text, message);
-    QCOMPARE(m_answerer->boxes[0].icon, QMessageBox::Critical);
-    QVERIFY(!m_game->window());
+    GameFixture::writeList(list);
+    QVERIFY(!f().game->start());
+    QCOMPARE(f().exits, QList<int>({1}));
+    QCOMPARE(f().answerer->boxes.size(), 1);
+    QCOMPARE(f().answerer->boxes[0].text, message);
+    QCOMPARE(f().answerer->boxes[0].icon, QMessageBox::Critical);
+    QVERIFY(!f().game->window());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *widget : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<Vorlap *>(widget), "a game window was left");
@@ -242,8 +195,8 @@ void GameWindowTest::badWordListEndsBeforeAnyWindow()
 
 void GameWindowTest::coverHidesTheWholeFigureAtLoad()
 {
-    QVERIFY(startGame("plum"));
-    const QImage shot = window()->centralWidget()->grab().toImage();
+    QVERIFY(f().start("plum"));
+    const QImage shot = f().window()->centralWidget()->grab().toImage();
     const QRect figure = twipsRect(5760, 480, 1572, 4092);
     for (int y = figure.top(); y <= figure.bottom(); ++y)
         for (int x = figure.left(); x <= figure.right(); ++x)
@@ -252,66 +205,66 @@ void GameWindowTest::coverHidesTheWholeFigureAtLoad()
 
 void GameWindowTest::doubleClickOnTitleTogglesTheWord()
 {
-    QVERIFY(startGame("plum"));
-    auto *raad = control<QLineEdit>("Raad");
-    QWidget *title = control("Image7");
+    QVERIFY(f().start("plum"));
+    auto *raad = f().control<QLineEdit>("Raad");
+    QWidget *title = f().control("Image7");
     QTest::mouseClick(title, Qt::LeftButton);
     QVERIFY(raad->isHidden());
     QTest::mouseDClick(title, Qt::LeftButton);
     QVERIFY(raad->isVisible());
     QCOMPARE(raad->text(), QStringLiteral("plum"));
-    click("p");
+    f().click("p");
     QVERIFY(raad->isVisible());
     QTest::keyClicks(raad, "x");
     QCOMPARE(raad->text(), QStringLiteral("plum"));
     QTest::mouseDClick(title, Qt::LeftButton);
     QVERIFY(raad->isHidden());
-    QCOMPARE(weerg(), QStringLiteral("p..."));
+    QCOMPARE(f().weerg(), QStringLiteral("p..."));
 }
 
 void GameWindowTest::letterUncoversEveryPosition()
 {
-    QVERIFY(startGame("banana"));
-    click("a");
-    QCOMPARE(weerg(), QStringLiteral(".a.a.a"));
-    QVERIFY(!letterButton('a')->isEnabled());
-    QCOMPARE(control<QLineEdit>("combo1")->text(), QStringLiteral("a"));
-    QCOMPARE(m_game->session().module1.WrongCount, qint16(0));
-    QVERIFY(m_answerer->boxes.isEmpty());
+    QVERIFY(f().start("banana"));
+    f().click("a");
+    QCOMPARE(f().weerg(), QStringLiteral(".a.a.a"));
+    QVERIFY(!f().letterButton('a')->isEnabled());
+    QCOMPARE(f().control<QLineEdit>("combo1")->text(), QStringLiteral("a"));
+    QCOMPARE(f().game->session().module1.WrongCount, qint16(0));
+    QVERIFY(f().answerer->boxes.isEmpty());
 }
 
 void GameWindowTest::lastLetterWinsAtOnce()
 {
-    QVERIFY(startGame("banana"));
-    m_answerer->script({QMessageBox::No, QMessageBox::Ok});
+    QVERIFY(f().start("banana"));
+    f().answerer->script({QMessageBox::No, QMessageBox::Ok});
     QString shownAtWin;
-    m_answerer->whileShown = [&](const Box &) {
+    f().answerer->whileShown = [&](const Box &) {
         if (shownAtWin.isEmpty())
-            shownAtWin = weerg();
+            shownAtWin = f().weerg();
     };
-    click("ab");
-    QVERIFY(m_answerer->boxes.isEmpty());
-    click("n");
+    f().click("ab");
+    QVERIFY(f().answerer->boxes.isEmpty());
+    f().click("n");
     QCOMPARE(shownAtWin, QStringLiteral("banana"));
-    QCOMPARE(m_answerer->boxes.size(), 2);
-    QCOMPARE(m_answerer->boxes[0].title, QStringLiteral("Congratulations!"));
-    QCOMPARE(m_exits, QList<int>({0}));
+    QCOMPARE(f().answerer->boxes.size(), 2);
+    QCOMPARE(f().answerer->boxes[0].title, QStringLiteral("Congratulations!"));
+    QCOMPARE(f().exits, QList<int>({0}));
 }
 
 void GameWindowTest::winAfterNineWrongLetters()
 {
-    QVERIFY(startGame("banana"));
-    m_answerer->script({QMessageBox::No, QMessageBox::Ok});
-    click("cdefghijk");
-    QCOMPARE(m_game->session().module1.WrongCount, qint16(9));
-    QVERIFY(m_answerer->boxes.isEmpty());
-    click("abn");
-    QCOMPARE(m_answerer->boxes.value(0).title, QStringLiteral("Congratulations!"));
+    QVERIFY(f().start("banana"));
+    f().answerer->script({QMessageBox::No, QMessageBox::Ok});
+    f().click("cdefghijk");
+    QCOMPARE(f().game->session().module1.WrongCount, qint16(9));
+    QVERIFY(f().answerer->boxes.isEmpty());
+    f().click("abn");
+    QCOMPARE(f().answerer->boxes.value(0).title, QStringLiteral("Congratulations!"));
 }
 
 void GameWindowTest::tenWrongLettersBuildTheGallowsAndLose()
 {
-    QVERIFY(startGame("plum"));
+    QVERIFY(f().start("plum"));
     // What shows after each wrong letter: the pieces in view and the cover's top (0: hidden).
     struct Stage
     {
@@ -335,49 +288,49 @@ void GameWindowTest::tenWrongLettersBuildTheGallowsAndLose()
         const Stage &stage = stages[wrong];
         QStringList shown;
         for (const char *name : {"Image1", "Image6", "Image2", "Image3", "Image4"})
-            if (control(name)->isVisible())
+            if (f().control(name)->isVisible())
                 shown << name;
         QCOMPARE(shown.join(' '), QString::fromLatin1(stage.shown));
-        QWidget *cover = control("Shape1");
+        QWidget *cover = f().control("Shape1");
         QCOMPARE(cover->isVisible(), stage.coverTop != 0);
         if (stage.coverTop)
             QCOMPARE(cover->geometry(), twipsRect(5280, stage.coverTop, 2412, 4092));
-        QVERIFY(control("Image5")->isVisible());
-        QCOMPARE(m_game->session().module1.WrongCount, qint16(wrong));
+        QVERIFY(f().control("Image5")->isVisible());
+        QCOMPARE(f().game->session().module1.WrongCount, qint16(wrong));
     };
     check(0);
     const QByteArray wrongLetters = "abcdefghij";
     bool wasLossChecked = false;
-    m_answerer->script({QMessageBox::No, QMessageBox::Ok});
-    m_answerer->whileShown = [&](const Box &box) {
+    f().answerer->script({QMessageBox::No, QMessageBox::Ok});
+    f().answerer->whileShown = [&](const Box &box) {
         if (box.title == QStringLiteral("You lose!")) {
             check(10);
-            QCOMPARE(weerg(), QStringLiteral("...."));
+            QCOMPARE(f().weerg(), QStringLiteral("...."));
             wasLossChecked = true;
         }
     };
     for (int wrong = 1; wrong <= 9; ++wrong) {
-        click(wrongLetters.mid(wrong - 1, 1));
+        f().click(wrongLetters.mid(wrong - 1, 1));
         check(wrong);
-        QVERIFY(m_answerer->boxes.isEmpty());
+        QVERIFY(f().answerer->boxes.isEmpty());
     }
-    click("j");
+    f().click("j");
     QVERIFY(wasLossChecked);
-    QCOMPARE(m_answerer->boxes[0].text, QStringLiteral("You lose, the word was plum\nDo you want to play again?"));
+    QCOMPARE(f().answerer->boxes[0].text, QStringLiteral("You lose, the word was plum\nDo you want to play again?"));
 }
 
 void GameWindowTest::figureShowsExactlyDownToTheCoverTop()
 {
-    QVERIFY(startGame("plum"));
-    const QImage figure = control("Image5")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(f().start("plum"));
+    const QImage figure = f().control("Image5")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect box = twipsRect(5760, 480, 1572, 4092);
     // Rows behind the short piece above, and the platform below, belong to those pieces.
     const int firstRow = twipsToPixels(6360 - 6360 + 492);
     const int lastRow = twipsToPixels(4560) - 1;
-    click("abcde");
+    f().click("abcde");
     for (const int coverTop : {1920, 2880, 3960, 0}) {
-        click(coverTop == 1920 ? "f" : coverTop == 2880 ? "g" : coverTop == 3960 ? "h" : "i");
-        const QImage shot = window()->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        f().click(coverTop == 1920 ? "f" : coverTop == 2880 ? "g" : coverTop == 3960 ? "h" : "i");
+        const QImage shot = f().window()->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int coverRow = coverTop ? twipsToPixels(coverTop) : lastRow + 1;
         int figureRows = 0;
         for (int y = firstRow; y <= lastRow; ++y) {
@@ -401,26 +354,26 @@ void GameWindowTest::figureShowsExactlyDownToTheCoverTop()
 
 void GameWindowTest::correctLetterBetweenWrongOnesChangesNoStage()
 {
-    QVERIFY(startGame("plum"));
-    click("ab");
-    QCOMPARE(m_game->session().module1.WrongCount, qint16(2));
-    click("u");
-    QCOMPARE(m_game->session().module1.WrongCount, qint16(2));
-    QVERIFY(!control("Image2")->isVisible());
-    QCOMPARE(weerg(), QStringLiteral("..u."));
-    click("c");
-    QCOMPARE(m_game->session().module1.WrongCount, qint16(3));
-    QVERIFY(control("Image2")->isVisible());
+    QVERIFY(f().start("plum"));
+    f().click("ab");
+    QCOMPARE(f().game->session().module1.WrongCount, qint16(2));
+    f().click("u");
+    QCOMPARE(f().game->session().module1.WrongCount, qint16(2));
+    QVERIFY(!f().control("Image2")->isVisible());
+    QCOMPARE(f().weerg(), QStringLiteral("..u."));
+    f().click("c");
+    QCOMPARE(f().game->session().module1.WrongCount, qint16(3));
+    QVERIFY(f().control("Image2")->isVisible());
 }
 
 void GameWindowTest::disabledButtonTakesNoSecondClick()
 {
-    QVERIFY(startGame("plum"));
-    click("z");
-    click("z");
-    QCOMPARE(m_game->session().module1.ClickCount, qint16(1));
-    QCOMPARE(m_game->session().module1.WrongCount, qint16(1));
-    QCOMPARE(control<QLineEdit>("Trigger")->text(), QStringLiteral(" 1"));
+    QVERIFY(f().start("plum"));
+    f().click("z");
+    f().click("z");
+    QCOMPARE(f().game->session().module1.ClickCount, qint16(1));
+    QCOMPARE(f().game->session().module1.WrongCount, qint16(1));
+    QCOMPARE(f().control<QLineEdit>("Trigger")->text(), QStringLiteral(" 1"));
 }
 
 void GameWindowTest::wordsThatCanNeverBeWon_data()
@@ -441,54 +394,54 @@ void GameWindowTest::wordsThatCanNeverBeWon()
     QFETCH(QByteArray, word);
     QFETCH(QString, title);
     QFETCH(QString, shown);
-    QVERIFY(startGame(word));
+    QVERIFY(f().start(word));
     QString shownAtEnd;
-    m_answerer->whileShown = [&](const Box &) {
+    f().answerer->whileShown = [&](const Box &) {
         if (shownAtEnd.isNull())
-            shownAtEnd = weerg();
+            shownAtEnd = f().weerg();
     };
-    m_answerer->script({QMessageBox::No, QMessageBox::Ok});
+    f().answerer->script({QMessageBox::No, QMessageBox::Ok});
     // Every letter the word holds first, then the rest of the alphabet until the game ends.
     QByteArray order = "abcdlmpstu";
     for (char c = 'a'; c <= 'z'; ++c)
         if (!order.contains(c))
             order += c;
     for (char letter : order) {
-        if (!m_exits.isEmpty())
+        if (!f().exits.isEmpty())
             break;
-        click(QByteArray(1, letter));
+        f().click(QByteArray(1, letter));
     }
-    QCOMPARE(m_answerer->boxes.value(0).title, title);
+    QCOMPARE(f().answerer->boxes.value(0).title, title);
     QCOMPARE(shownAtEnd, shown);
 }
 
 void GameWindowTest::triggerTextAfterTheFirstClicks()
 {
-    QVERIFY(startGame("plum"));
-    auto *trigger = control<QLineEdit>("Trigger");
+    QVERIFY(f().start("plum"));
+    auto *trigger = f().control<QLineEdit>("Trigger");
     QSignalSpy changes(trigger, &QLineEdit::textChanged);
-    click("p");
+    f().click("p");
     QCOMPARE(trigger->text(), QStringLiteral(" 1"));
-    click("x");
+    f().click("x");
     QCOMPARE(trigger->text(), QStringLiteral(" 2"));
     QCOMPARE(changes.size(), 2);
 }
 
 void GameWindowTest::clickCounterStartsAgainAfterItsLimit()
 {
-    QVERIFY(startGame("plum"));
-    m_game->session().module1.ClickCount = 32766;
-    auto *trigger = control<QLineEdit>("Trigger");
-    click("p");
+    QVERIFY(f().start("plum"));
+    f().game->session().module1.ClickCount = 32766;
+    auto *trigger = f().control<QLineEdit>("Trigger");
+    f().click("p");
     QCOMPARE(trigger->text(), QStringLiteral(" 32767"));
-    QCOMPARE(weerg(), QStringLiteral("p..."));
-    click("x");
+    QCOMPARE(f().weerg(), QStringLiteral("p..."));
+    f().click("x");
     QCOMPARE(trigger->text(), QStringLiteral(" 1"));
-    QCOMPARE(m_game->session().module1.WrongCount, qint16(1));
-    click("l");
+    QCOMPARE(f().game->session().module1.WrongCount, qint16(1));
+    f().click("l");
     QCOMPARE(trigger->text(), QStringLiteral(" 2"));
-    QCOMPARE(weerg(), QStringLiteral("pl.."));
-    QVERIFY(m_answerer->boxes.isEmpty());
+    QCOMPARE(f().weerg(), QStringLiteral("pl.."));
+    QVERIFY(f().answerer->boxes.isEmpty());
 }
 
 QTEST_MAIN(GameWindowTest)
