@@ -30,19 +30,20 @@ struct Picture
     Place place;
     const char *source; // null for the cover
     bool isShownAtLoad;
+    const char *name;   // what a screen reader says
 };
 
 // The pictures and the cover, from front to back: where two overlap, the earlier one hides
 // the later one.
 constexpr std::array<Picture, 8> Pictures = {{
-    {{"Image7", 0, 120, 3852, 1164}, ":/pictures/title.svg", true},
-    {{"Image1", 1920, 5040, 5832, 252}, ":/pictures/plank.svg", false},
-    {{"Image6", 5640, 4560, 1632, 492}, ":/pictures/plank.svg", false},
-    {{"Shape1", 5280, 480, 2412, 4092}, nullptr, true},
-    {{"Image4", 6360, 240, 132, 252}, ":/pictures/piece.svg", false},
-    {{"Image3", 3600, 120, 4032, 132}, ":/pictures/plank.svg", false},
-    {{"Image2", 3960, 120, 312, 5052}, ":/pictures/post.svg", false},
-    {{"Image5", 5760, 480, 1572, 4092}, ":/pictures/figure.svg", true},
+    {{"Image7", 0, 120, 3852, 1164}, ":/pictures/title.svg", true, "Tobrelo"},
+    {{"Image1", 1920, 5040, 5832, 252}, ":/pictures/plank.svg", false, "Ground plank"},
+    {{"Image6", 5640, 4560, 1632, 492}, ":/pictures/plank.svg", false, "Platform"},
+    {{"Shape1", 5280, 480, 2412, 4092}, nullptr, true, "Cover over the hanged man"},
+    {{"Image4", 6360, 240, 132, 252}, ":/pictures/piece.svg", false, "Rope piece"},
+    {{"Image3", 3600, 120, 4032, 132}, ":/pictures/plank.svg", false, "Beam"},
+    {{"Image2", 3960, 120, 312, 5052}, ":/pictures/post.svg", false, "Post"},
+    {{"Image5", 5760, 480, 1572, 4092}, ":/pictures/figure.svg", true, "Hanged man"},
 }};
 
 // The other controls; weerg lies in Frame2, the rest on the window.
@@ -137,6 +138,7 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
     Frame1 = place(new QGroupBox(QStringLiteral("Letters"), client), Frame1Place);
     Raad = hiddenField(client, RaadPlace);
     Raad->setReadOnly(true);
+    Raad->setAccessibleName(QStringLiteral("Secret word"));
     combo1 = hiddenField(client, Combo1Place);
     Trigger = hiddenField(client, TriggerPlace, QStringLiteral("trigger"));
     MMControl1 = place(new MMControl(client), MMControl1Place);
@@ -171,6 +173,7 @@ void Vorlap::createPictures(QWidget *client)
             Shape1 = widget;
         }
         place(widget, it->place);
+        widget->setAccessibleName(QString::fromLatin1(it->name));
         widget->setVisible(it->isShownAtLoad);
     }
     Image7 = client->findChild<PictureBox *>(QStringLiteral("Image7"));
@@ -184,6 +187,7 @@ void Vorlap::createLetters()
         const Letter &letter = Letters[i];
         auto *button = place(new QPushButton(QString::fromLatin1(letter.caption), Frame1), letter.place);
         button->setAutoDefault(false);
+        button->setAccessibleName(QStringLiteral("Letter %1").arg(QLatin1StringView(letter.caption)));
         m_letters->addButton(button, i + 1);
         setTabOrder(previous, button);
         previous = button;

@@ -83,6 +83,7 @@ zabout::zabout(QWidget *parent)
         if (qstrcmp(caption.control, "Label4") == 0) {
             auto *fist = new PictureBox(QStringLiteral(":/pictures/fist.svg"), this);
             fist->setObjectName(QStringLiteral("Image1"));
+            fist->setAccessibleName(QStringLiteral("Fist"));
             fist->setGeometry(twipsRect(4320, 840, 2052, 1788));
             stackBehind(fist);
         }
