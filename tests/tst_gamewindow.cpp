@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,8 @@ void GameWindowTest::designStateAfterLoad()
     QVERIFY(vorlap->isVisible());
     QCOMPARE(vorlap->windowTitle(), QStringLiteral("Tobrelo"));
     QCOMPARE(vorlap->centralWidget()->size(), QSize(545, 357));
+    const QPoint offCentre = vorlap->frameGeometry().center() - vorlap->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 
     struct Expected
     {

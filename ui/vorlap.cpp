@@ -10,12 +10,16 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <array>
@@ -95,6 +99,20 @@ constexpr std::array<Letter, 26> Letters = {{
     {{"Command26", 3000, 480, ButtonSize, ButtonSize}, "Z", "z"},
 }};
 
+// A frame draws its caption on its border line, as the window's tables assume: the controls
+// placed inside it then sit below the caption instead of over the frame's edge. Not every
+// style does that, so the frames keep the classic one.
+QStyle *frameStyle()
+{
+    static QPointer<QStyle> style = [] {
+        QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"));
+        if (classic)
+            classic->setParent(qApp);
+        return classic;
+    }();
+    return style;
+}
+
 template <typename W>
 W *place(W *widget, const Place &where)
 {
@@ -127,6 +145,11 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
     createPictures(client);
 
     Frame2 = place(new QGroupBox(QStringLiteral("Word"), client), Frame2Place);
+    Frame1 = place(new QGroupBox(QStringLiteral("Letters"), client), Frame1Place);
+    if (QStyle *style = frameStyle()) {
+        Frame1->setStyle(style);
+        Frame2->setStyle(style);
+    }
     weerg = place(new QLabel(Frame2), WeergPlace);
     QFont weergFont(QStringLiteral("Times New Roman"));
     weergFont.setPointSize(24);
@@ -135,7 +158,6 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
     weerg->setForegroundRole(QPalette::ButtonText);
     weerg->setAutoFillBackground(true);
 
-    Frame1 = place(new QGroupBox(QStringLiteral("Letters"), client), Frame1Place);
     Raad = hiddenField(client, RaadPlace);
     Raad->setReadOnly(true);
     Raad->setAccessibleName(QStringLiteral("Secret word"));
