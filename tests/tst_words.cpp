@@ -1,0 +1,168 @@
+// Runs the tobrelo-words command on small word lists and checks its exit status and output.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runWords(const QString &folder, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(TOBRELO_WORDS), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class WordsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void checksAList_data();
+    void checksAList();
+    void readsEngwoordDatByDefault();
+    void missingFileIsUnreadable();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    void write(const QString &name, const QByteArray &bytes);
+};
+
+void WordsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void WordsTest::write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_dir->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void WordsTest::checksAList_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("exitCode");
+    // Standard output for a readable list, else the start of the message on standard error.
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("clean") << QByteArray("3\r\nplum\r\npear\r\nfig\r\n") << 0
+        << "list.dat: 3 words, no problems\n";
+    QTest::newRow("full stops are shown from the start") << QByteArray("2\nplum\ne.g.\n") << 0
+        << "list.dat: 2 words, no problems\n";
+    QTest::newRow("fifteen letters fit") << QByteArray("1\nabcdefghijklmno") << 0
+        << "list.dat: 1 word, no problems\n";
+    QTest::newRow("quoted words and commas") << QByteArray("2,\"plum\" , pear") << 0
+        << "list.dat: 2 words, no problems\n";
+
+    QTest::newRow("count too high") << QByteArray("5\nplum\npear\n") << 1
+        << "list.dat: item 1: the count says 5 words, but the list ends after 2 words: the game "
+           "fails at every start\n"
+           "list.dat: 2 words, 1 problem\n";
+    QTest::newRow("count too low") << QByteArray("1\nplum\npear\nfig") << 1
+        << "list.dat: item 1: the count says 1 word, but the list holds 3 words: words 2 to 3 "
+           "(items 3 to 4) are never used\n"
+           "list.dat: 3 words, 1 problem\n";
+    QTest::newRow("one word too many") << QByteArray("1\nplum\npear") << 1
+        << "list.dat: item 1: the count says 1 word, but the list holds 2 words: word 2 (item 3) "
+           "is never used\n"
+           "list.dat: 2 words, 1 problem\n";
+    QTest::newRow("upper-case word") << QByteArray("2\nplum\nPear\n") << 1
+        << "list.dat: item 3: \"Pear\": \"P\" is never uncovered by the letter buttons, so the "
+           "word can never be completed (the buttons give lower-case letters)\n"
+           "list.dat: 2 words, 1 problem\n";
+    QTest::newRow("sixteen letters") << QByteArray("2\nabcdefghijklmnop\nplum") << 1
+        << "list.dat: item 2: \"abcdefghijklmnop\": 16 characters, more than 15: the game stops "
+           "with an error when it chooses this word\n"
+           "list.dat: 2 words, 1 problem\n";
+    QTest::newRow("empty word") << QByteArray("3,plum,,fig") << 1
+        << "list.dat: item 3: \"\": the word is empty, so no letter ever completes it: a game "
+           "with it cannot be won\n"
+           "list.dat: 3 words, 1 problem\n";
+    QTest::newRow("every blocking character named once") << QByteArray("1\n\"ice-cream 4 U\"") << 1
+        << "list.dat: item 2: \"ice-cream 4 U\": \"-\", a blank, \"4\", \"U\" are never uncovered by "
+           "the letter buttons, so the word can never be completed (the buttons give lower-case "
+           "letters)\n"
+           "list.dat: 1 word, 1 problem\n";
+    QTest::newRow("accented letter in UTF-8") << QByteArray("1\ncaf\xc3\xa9") << 1
+        << "list.dat: item 2: \"caf\xc3\xa9\": \"\xc3\xa9\" is never uncovered by the letter "
+           "buttons, so the word can never be completed\n"
+           "list.dat: 1 word, 1 problem\n";
+    QTest::newRow("long word that cannot be completed either") << QByteArray("1\nAbcdefghijklmnop") << 1
+        << "list.dat: item 2: \"Abcdefghijklmnop\": \"A\" is never uncovered by the letter buttons, "
+           "so the word can never be completed (the buttons give lower-case letters)\n"
+           "list.dat: item 2: \"Abcdefghijklmnop\": 16 characters, more than 15: the game stops "
+           "with an error when it chooses this word\n"
+           "list.dat: 1 word, 2 problems\n";
+    QTest::newRow("unterminated quote") << QByteArray("3\nplum\n\"pear\nfig\n") << 1
+        << "list.dat: item 3: Word 2 of the word list \"list.dat\" opens a double quote that is "
+           "never closed. The game fails at every start.\n"
+           "list.dat: 1 word, 1 problem\n";
+    QTest::newRow("unterminated quote after the counted words") << QByteArray("1\nplum\n\"pear") << 1
+        << "list.dat: item 3: Word 2 of the word list \"list.dat\" opens a double quote that is "
+           "never closed. It comes after the counted words, so the game never reads it.\n"
+           "list.dat: 1 word, 1 problem\n";
+
+    QTest::newRow("bad count") << QByteArray("many\nplum\n") << 2
+        << "tobrelo-words: The word list \"list.dat\" should begin with the number of words";
+    QTest::newRow("count zero") << QByteArray("0\n") << 2
+        << "tobrelo-words: The number of words in \"list.dat\" is 0; it must be at least 1.";
+    QTest::newRow("empty file") << QByteArray() << 2
+        << "tobrelo-words: The word list \"list.dat\" is empty";
+    QTest::newRow("unterminated quote in the count") << QByteArray("\"3\nplum") << 2
+        << "tobrelo-words: The count at the start of the word list \"list.dat\" opens a double quote";
+}
+
+void WordsTest::checksAList()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    write(QStringLiteral("list.dat"), list);
+    const Run run = runWords(m_dir->path(), {QStringLiteral("list.dat")});
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 2) {
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith(output), qPrintable(run.err));
+    } else {
+        QCOMPARE(run.out, output);
+        QCOMPARE(run.err, QString());
+    }
+}
+
+void WordsTest::readsEngwoordDatByDefault()
+{
+    write(QStringLiteral("engwoord.dat"), "2\nplum\nPear\n");
+    const Run run = runWords(m_dir->path(), {});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.startsWith(QStringLiteral("engwoord.dat: item 3: \"Pear\"")), qPrintable(run.out));
+}
+
+void WordsTest::missingFileIsUnreadable()
+{
+    const Run run = runWords(m_dir->path(), {QStringLiteral("nothere.dat")});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("tobrelo-words: cannot open \"nothere.dat\"")),
+             qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(WordsTest)
+#include "tst_words.moc"

@@ -1,0 +1,125 @@
+#include "wordlistcheck.h"
+
+#include "gameerror.h"
+#include "module1.h"
+#include "wordlist.h"
+
+#include <QIODevice>
+#include <QStringList>
+
+namespace {
+
+// The letter buttons uncover a to z; a full stop is shown from the start, as every hidden
+// position is, so it never stands in the way.
+bool isUncoverable(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || c == U'.';
+}
+
+// Characters as a player can find them in an editor: blanks and control characters by name.
+QString describe(char32_t c)
+{
+    if (c == U' ')
+        return QStringLiteral("a blank");
+    if (QChar::isPrint(c) && !QChar::isSpace(c))
+        return QStringLiteral("\"%1\"").arg(QString::fromUcs4(&c, 1));
+    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+}
+
+QString quoted(const QString &word)
+{
+    return QStringLiteral("\"%1\"").arg(forMessage(word));
+}
+
+QString plural(qint64 n, const char *one)
+{
+    return n == 1 ? QStringLiteral("1 %1").arg(QLatin1StringView(one))
+                  : QStringLiteral("%1 %2s").arg(n).arg(QLatin1StringView(one));
+}
+
+} // namespace
+
+QStringList wordProblems(const QString &word)
+{
+    QStringList problems;
+    if (word.isEmpty()) {
+        problems << QStringLiteral("the word is empty, so no letter ever completes it: a game "
+                                   "with it cannot be won");
+        return problems;
+    }
+
+    QStringList blocking;
+    bool hasUpperCase = false;
+    for (const char32_t c : word.toUcs4()) {
+        if (isUncoverable(c))
+            continue;
+        hasUpperCase = hasUpperCase || (c >= U'A' && c <= U'Z');
+        const QString name = describe(c);
+        if (!blocking.contains(name))
+            blocking << name;
+    }
+    if (!blocking.isEmpty()) {
+        QString text = QStringLiteral("%1 %2 never uncovered by the letter buttons, so the word "
+                                      "can never be completed")
+                           .arg(blocking.join(QStringLiteral(", ")),
+                                blocking.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        if (hasUpperCase)
+            text += QStringLiteral(" (the buttons give lower-case letters)");
+        problems << text;
+    }
+
+    if (word.size() > TextCells::Last) {
+        problems << QStringLiteral("%1, more than %2: the game stops with an error when it "
+                                   "chooses this word")
+                        .arg(plural(word.size(), "character"))
+                        .arg(TextCells::Last);
+    }
+    return problems;
+}
+
+WordListCheck checkWordList(QIODevice &device, const QString &fileName)
+{
+    WordListReader reader(device, fileName);
+    WordListCheck check;
+    check.count = reader.readCount();
+
+    QString word;
+    for (;;) {
+        const qint64 item = check.wordsFound + 2;
+        try {
+            if (!reader.readWord(word))
+                break;
+        } catch (const GameError &error) {
+            // A read error leaves the list unreadable. The other failure, a double quote that
+            // is never closed, has run to the end of the file and swallowed the rest of it.
+            if (!device.atEnd())
+                throw;
+            const bool isUsed = check.wordsFound < check.count;
+            check.problems.append({item, error.message() + (isUsed
+                ? QStringLiteral(" The game fails at every start.")
+                : QStringLiteral(" It comes after the counted words, so the game never reads it."))});
+            if (isUsed)
+                return check;
+            break;
+        }
+        ++check.wordsFound;
+        for (const QString &problem : wordProblems(word))
+            check.problems.append({item, quoted(word) + QStringLiteral(": ") + problem});
+    }
+
+    if (check.wordsFound < check.count) {
+        check.problems.prepend({1, QStringLiteral("the count says %1, but the list ends after %2: "
+                                                  "the game fails at every start")
+                                       .arg(plural(check.count, "word"), plural(check.wordsFound, "word"))});
+    } else if (check.wordsFound > check.count) {
+        const qint64 first = check.count + 1;
+        const QString extra = first == check.wordsFound
+            ? QStringLiteral("word %1 (item %2) is").arg(first).arg(first + 1)
+            : QStringLiteral("words %1 to %2 (items %3 to %4) are")
+                  .arg(first).arg(check.wordsFound).arg(first + 1).arg(check.wordsFound + 1);
+        check.problems.prepend({1, QStringLiteral("the count says %1, but the list holds %2: %3 "
+                                                  "never used")
+                                       .arg(plural(check.count, "word"), plural(check.wordsFound, "word"), extra)});
+    }
+    return check;
+}
