@@ -64,6 +64,7 @@ private slots:
     void yesAfterWinWithWrongLettersResetsTheStage();
     void everyGameStartDrawsAfresh();
     void noSaysGoodbyeAndEnds();
+    void playAgainQuestionIsOnlyAnsweredByItsButtons();
     void noEndsTheEventLoopWithStatusZero();
     void twoHundredReplaysLeaveOneWindowAndNoGrowth();
     void replayWithoutWordListEndsWithItsMessage();
@@ -210,6 +211,24 @@ void EndGameTest::noSaysGoodbyeAndEnds()
     QCOMPARE(f().exits, QList<int>({0}));
     QVERIFY(!f().window()->isVisible());
     QVERIFY(!f().game->session().channels.isOpen(1));
+}
+
+void EndGameTest::playAgainQuestionIsOnlyAnsweredByItsButtons()
+{
+    QVERIFY(f().start("a"));
+    bool wasStillAsking = false;
+    f().answerer->whileShown = [&](const Box &) {
+        QWidget *box = QApplication::activeModalWidget();
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        wasStillAsking = box->isVisible();
+    };
+    f().answerer->script({QMessageBox::Yes});
+    f().click("a");
+    QVERIFY(wasStillAsking);
+    QCOMPARE(f().answerer->boxes.size(), 1);
+    QVERIFY(f().exits.isEmpty());
+    QCOMPARE(f().weerg(), QStringLiteral("."));
 }
 
 void EndGameTest::noEndsTheEventLoopWithStatusZero()
