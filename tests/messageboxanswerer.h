@@ -22,6 +22,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
+        Qt::TextFormat format;
     };
 
     MessageBoxAnswerer()
@@ -49,7 +50,8 @@ private:
             buttons |= box->standardButton(button);
         const Box seen{box->windowTitle(), box->text(), box->icon(), buttons,
                        box->defaultButton() ? box->standardButton(box->defaultButton())
-                                            : QMessageBox::NoButton};
+                                            : QMessageBox::NoButton,
+                       box->textFormat()};
         boxes << seen;
         if (whileShown)
             whileShown(seen);

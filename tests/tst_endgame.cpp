@@ -60,6 +60,7 @@ private slots:
 
     void promptsAreExact_data();
     void promptsAreExact();
+    void wordIsShownAsTextNeverAsMarkup();
     void yesAfterLossGivesAFreshWindow();
     void yesAfterWinWithWrongLettersResetsTheStage();
     void everyGameStartDrawsAfresh();
@@ -114,6 +115,18 @@ void EndGameTest::promptsAreExact()
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.defaultButton, QMessageBox::Yes);
     QCOMPARE(playing, cue + " play");
+}
+
+void EndGameTest::wordIsShownAsTextNeverAsMarkup()
+{
+    QVERIFY(f().start("<i>ab</i>"));
+    f().answerer->script({QMessageBox::No, QMessageBox::Ok});
+    f().click("abcdefghijklm");
+    QCOMPARE(f().answerer->boxes.size(), 2);
+    QCOMPARE(f().answerer->boxes[0].text, QStringLiteral("You lose, the word was <i>ab</i>\nDo you want to play again?"));
+    for (const Box &box : f().answerer->boxes)
+        QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(f().control<QLabel>("weerg")->textFormat(), Qt::PlainText);
 }
 
 void EndGameTest::yesAfterLossGivesAFreshWindow()

@@ -83,8 +83,7 @@ void GameApp::reloadWindow()
 void GameApp::fail(const GameError &error)
 {
     std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(error.message()));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tobrelo"), error.message(), QMessageBox::Ok);
-    box.exec();
+    ::tell(nullptr, QStringLiteral("Tobrelo"), error.message(), QMessageBox::Critical);
     m_exit(1);
 }
 

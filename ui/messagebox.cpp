@@ -26,6 +26,7 @@ protected:
 bool askYesNo(QWidget *parent, const QString &title, const QString &prompt)
 {
     Question box(QMessageBox::NoIcon, title, prompt, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -33,5 +34,6 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &prompt)
 void tell(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

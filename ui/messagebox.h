@@ -5,6 +5,9 @@
 class QString;
 class QWidget;
 
+// Message texts are shown as they are, never as markup: they may hold a word from the player's
+// word list.
+
 // A modal question with Yes and No, Yes the default, no icon. It can only be answered:
 // neither Escape nor the close box dismisses it. True for Yes.
 bool askYesNo(QWidget *parent, const QString &title, const QString &prompt);

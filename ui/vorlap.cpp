@@ -154,6 +154,7 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
     QFont weergFont(QStringLiteral("Times New Roman"));
     weergFont.setPointSize(24);
     weerg->setFont(weergFont);
+    weerg->setTextFormat(Qt::PlainText);
     weerg->setBackgroundRole(QPalette::Button);
     weerg->setForegroundRole(QPalette::ButtonText);
     weerg->setAutoFillBackground(true);
