@@ -35,6 +35,8 @@ private slots:
     void badWordListEndsBeforeAnyWindow_data();
     void badWordListEndsBeforeAnyWindow();
     void coverHidesTheWholeFigureAtLoad();
+    void controlsKeepTheirPlacesWhenTheWindowGrows();
+    void longMaskedWordIsCutOffByItsFrame();
     void doubleClickOnTitleTogglesTheWord();
 
     void letterUncoversEveryPosition();
@@ -204,6 +206,31 @@ void GameWindowTest::coverHidesTheWholeFigureAtLoad()
     for (int y = figure.top(); y <= figure.bottom(); ++y)
         for (int x = figure.left(); x <= figure.right(); ++x)
             QCOMPARE(shot.pixelColor(x, y), QColor(192, 192, 192));
+}
+
+void GameWindowTest::controlsKeepTheirPlacesWhenTheWindowGrows()
+{
+    QVERIFY(f().start("plum"));
+    QList<QRect> before;
+    const QList<QWidget *> controls = f().window()->centralWidget()->findChildren<QWidget *>();
+    for (QWidget *widget : controls)
+        before << widget->geometry();
+    f().window()->resize(1000, 800);
+    f().window()->showMaximized();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls[i]->geometry(), before[i]);
+}
+
+void GameWindowTest::longMaskedWordIsCutOffByItsFrame()
+{
+    QVERIFY(f().start("wwwwwwwwwwwwwwW"));
+    f().click("w");
+    QWidget *frame = f().control("Frame2");
+    QCOMPARE(frame->geometry(), twipsRect(240, 1800, 3012, 852));
+    QWidget *label = f().control("weerg");
+    QCOMPARE(label->parentWidget(), frame);
+    QVERIFY(label->x() + label->width() > frame->width());
 }
 
 void GameWindowTest::doubleClickOnTitleTogglesTheWord()
