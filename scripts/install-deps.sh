@@ -11,7 +11,8 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils
-               clang libclang-rt-14-dev)
+               clang libclang-rt-14-dev
+               desktop-file-utils appstream dpkg-dev)
 fi
 
 missing=()

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with dpkg, checks the installed desktop entry and
+# metainfo, starts the installed game the way the launcher does (its Exec in its Path folder)
+# on a private Xvfb display and waits for the game window, then removes the package again.
+# The window only opens once a word has been drawn from the installed list; without a usable
+# list the game prints "tobrelo: ..." and shows an error box instead, which is checked too.
+# Needs root (or sudo) for dpkg. Usage: packaging/test-install.sh [BUILD_FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-pkg/deb}
+app_id=org.example.Tobrelo
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+for tool in Xvfb xdotool desktop-file-validate appstreamcli dpkg-shlibdeps; do
+    command -v "$tool" >/dev/null || { echo "test-install: $tool is missing (scripts/install-deps.sh --test)"; exit 1; }
+done
+if dpkg-query -W -f='${Status}' tobrelo 2>/dev/null | grep -q 'install ok installed'; then
+    echo "test-install: a tobrelo package is already installed; remove it first, it would be replaced"
+    exit 1
+fi
+
+echo "== building the package in $build"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build "$build" --parallel "$(nproc)" >/dev/null
+rm -f "$build"/tobrelo_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+package=$(ls "$build"/tobrelo_*.deb)
+dpkg-deb --field "$package" Package Version Depends
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+installed=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$installed" ]; then
+        echo "== removing the package"
+        "${as_root[@]}" dpkg --purge tobrelo >/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== installing $package"
+installed=yes
+if ! "${as_root[@]}" dpkg -i "$package"; then
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -f -y -qq --no-install-recommends
+fi
+dpkg-query -W -f='${Status}\n' tobrelo | grep -q 'install ok installed'
+
+desktop=/usr/share/applications/$app_id.desktop
+metainfo=/usr/share/metainfo/$app_id.metainfo.xml
+echo "== validating $desktop and $metainfo"
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
+for icon in /usr/share/icons/hicolor/32x32/apps/$app_id.png /usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
+    [ -s "$icon" ] || { echo "test-install: $icon is missing"; exit 1; }
+done
+
+# The launcher's command and folder, as a desktop would read them (no field codes are used).
+entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+exec_line=$(entry Exec)
+folder=$(entry Path)
+echo "launcher: Exec=$exec_line Path=$folder"
+[ -f "$folder/engwoord.dat" ] || { echo "test-install: no engwoord.dat in the launcher's folder $folder"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+display=":$(cat "$work/display")"
+[ "$display" != ":" ] || { echo "test-install: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+
+# Starts the installed game in `folder` and waits for a window named Tobrelo: the game window,
+# or the title of the error box when the game cannot start. Leaves its standard error in `log`.
+start_game() {
+    local dir=$1 log=$2
+    (cd "$dir" && exec $exec_line) 2>"$log" &
+    game_pid=$!
+    timeout 30 xdotool search --sync --onlyvisible --name '^Tobrelo$' >"$work/window" 2>/dev/null || true
+}
+stop_game() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=
+}
+
+echo "== the installed game, started by its launcher on $display"
+start_game "$folder" "$work/game.err"
+window=$(head -n 1 "$work/window")
+[ -n "$window" ] || { echo "FAIL: no window named Tobrelo"; cat "$work/game.err"; exit 1; }
+kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game ended"; cat "$work/game.err"; exit 1; }
+xdotool getwindowgeometry "$window"
+if grep -q '^tobrelo:' "$work/game.err"; then
+    echo "FAIL: the game reported an error:"
+    grep '^tobrelo:' "$work/game.err"
+    exit 1
+fi
+if [ -s "$work/game.err" ]; then
+    echo "(the game's other messages on standard error:)"
+    cat "$work/game.err"
+fi
+stop_game
+echo "ok: the game window opened with a word from $folder/engwoord.dat"
+
+# The check above must be able to fail: in a folder without a word list the same launch ends
+# in the error box and a "tobrelo:" line.
+echo "== the same command in an empty folder"
+mkdir "$work/empty"
+start_game "$work/empty" "$work/empty.err"
+grep '^tobrelo:' "$work/empty.err" || { echo "FAIL: no error without a word list"; exit 1; }
+stop_game
+echo "ok: without a word list the game reports it"
+
+echo "== tobrelo-words on the installed list"
+"$(dirname "$exec_line")/tobrelo-words" "$folder/engwoord.dat"
+echo "test-install: passed"
