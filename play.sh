@@ -3,9 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build --parallel "$(nproc)" --target tobrelo
-mkdir -p build/play
-cp data/engwoord.dat data/applaus.wav data/af.wav data/einde.wav build/play/
-cd build/play
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build-play --parallel "$(nproc)" --target tobrelo
+mkdir -p build-play/game
+cp data/engwoord.dat data/applaus.wav data/af.wav data/einde.wav build-play/game/
+cd build-play/game
 exec ../tobrelo
