@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Screenshots of the game window, the about window and a message box at Qt scale factors 1,
+# 1.5 and 2, each on a private Xvfb display, to look at how sharp the pictures are and whether
+# the geometry scales. Needs xvfb, xdotool and imagemagick (import).
+# Usage: packaging/hidpi-screenshots.sh [PROGRAM] [OUTPUT_FOLDER]
+#   default program build-pkg/tobrelo, default output /tmp/hidpi
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(realpath "${1:-build-pkg/tobrelo}")
+out=$(realpath -m "${2:-/tmp/hidpi}")
+mkdir -p "$out"
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cp data/engwoord.dat data/applaus.wav data/af.wav data/einde.wav "$work/"
+unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+
+wait_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+for scale in 1 1.5 2; do
+    tag=${scale/./_}x
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 2000x1500x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$work/display")"
+
+    (cd "$work" && QT_SCALE_FACTOR=$scale exec "$program") 2>"$work/game-$tag.err" &
+    game_pid=$!
+    game=$(wait_window '^Tobrelo$')
+    sleep 1
+    import -window "$game" "$out/game-$tag.png"
+    echo "$scale: game window $(xdotool getwindowgeometry "$game" | sed -n 's/.*Geometry: //p')"
+
+    xdotool windowfocus --sync "$game"
+    xdotool key alt+h
+    sleep 0.5
+    xdotool key a
+    about=$(wait_window '^About$')
+    sleep 1
+    import -window "$about" "$out/about-$tag.png"
+    import -window root "$out/screen-$tag.png"
+    echo "$scale: about window $(xdotool getwindowgeometry "$about" | sed -n 's/.*Geometry: //p')"
+    xdotool windowunmap "$about" || true
+
+    xdotool windowfocus --sync "$game"
+    xdotool key alt+h
+    sleep 0.5
+    xdotool key e
+    help=$(wait_window '^Help$')
+    sleep 1
+    import -window "$help" "$out/help-$tag.png"
+    echo "$scale: help message $(xdotool getwindowgeometry "$help" | sed -n 's/.*Geometry: //p')"
+    xdotool windowfocus --sync "$help"
+    xdotool key Return
+    sleep 0.5
+
+    # Nine rarely used letters, so that most of the gallows and the figure show without the
+    # tenth wrong letter ending the game. Buttons sit 16 logical pixels apart from (24, 280)
+    # below the menu bar, which is 19 pixels high at scale 1.
+    for letter in 16 23 25 9 21 10 22 24 5; do
+        row=$(( letter / 13 )); column=$(( letter % 13 ))
+        x=$(awk -v s="$scale" -v c="$column" 'BEGIN { printf "%d", (24 + 16 * c) * s }')
+        y=$(awk -v s="$scale" -v r="$row" 'BEGIN { printf "%d", (19 + 280 + 16 * r) * s }')
+        xdotool mousemove --window "$game" "$x" "$y" click 1
+        sleep 0.3
+    done
+    sleep 1
+    import -window "$game" "$out/gallows-$tag.png"
+
+    kill "$game_pid"; wait "$game_pid" 2>/dev/null || true; game_pid=
+    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+    grep -v 'XDG_RUNTIME_DIR' "$work/game-$tag.err" || true
+done
+ls "$out"
