@@ -14,7 +14,7 @@ as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
-for tool in Xvfb xdotool desktop-file-validate appstreamcli dpkg-shlibdeps; do
+for tool in Xvfb xdotool xprop desktop-file-validate appstreamcli dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || { echo "test-install: $tool is missing (scripts/install-deps.sh --test)"; exit 1; }
 done
 if dpkg-query -W -f='${Status}' tobrelo 2>/dev/null | grep -q 'install ok installed'; then
@@ -99,6 +99,12 @@ window=$(head -n 1 "$work/window")
 [ -n "$window" ] || { echo "FAIL: no window named Tobrelo"; cat "$work/game.err"; exit 1; }
 kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game ended"; cat "$work/game.err"; exit 1; }
 xdotool getwindowgeometry "$window"
+# Desktops match the window to its launcher by WM_CLASS and show the icon the window carries.
+wm_class=$(entry StartupWMClass)
+xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"\$" \
+    || { echo "FAIL: window class is not StartupWMClass=$wm_class"; xprop -id "$window" WM_CLASS; exit 1; }
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || { echo "FAIL: the window has no 32 x 32 icon"; exit 1; }
+echo "window class $wm_class, 32 x 32 icon"
 if grep -q '^tobrelo:' "$work/game.err"; then
     echo "FAIL: the game reported an error:"
     grep '^tobrelo:' "$work/game.err"
