@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Runs a command against a private PulseAudio server whose only output is a null sink named
+# tobrelo_test, so a test can record what the game sends to the speakers from the sink's
+# monitor. The server lives in a temporary folder with its own HOME and runtime paths, never
+# touches a real session, and is stopped however the command ends.
+#
+#   tests/with-pulseaudio.sh COMMAND [ARGUMENTS...]
+#
+# The command learns the sink's name from TOBRELO_PULSE_SINK. Where PulseAudio is not
+# installed the command still runs, with TOBRELO_PULSE_MISSING saying why, so it can skip what
+# needs the server. A server that is installed but does not start is a failure.
+set -uo pipefail
+
+[ $# -ge 1 ] || { echo "usage: $0 COMMAND [ARGUMENTS...]" >&2; exit 2; }
+
+sink=tobrelo_test
+# Hard limits, so that neither a hanging test nor a wrapper killed outright leaves a server behind.
+command_limit=150
+server_limit=$((command_limit + 30))
+
+for tool in pulseaudio pactl parec; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        export TOBRELO_PULSE_MISSING="$tool is not installed (Debian: pulseaudio, pulseaudio-utils)"
+        exec "$@"
+    fi
+done
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/tobrelo-pulse.XXXXXX") || exit 1
+server=
+child=
+
+stop() {
+    if [ -n "$child" ] && kill -0 "$child" 2>/dev/null; then
+        kill -TERM "$child" 2>/dev/null
+        wait "$child" 2>/dev/null
+    fi
+    if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
+        kill -TERM "$server" 2>/dev/null
+        for _ in $(seq 50); do
+            kill -0 "$server" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$server" 2>/dev/null
+        wait "$server" 2>/dev/null
+    fi
+    rm -rf "$dir"
+}
+trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+mkdir -p "$dir/home" "$dir/runtime" "$dir/config" "$dir/state"
+export HOME="$dir/home"
+export XDG_RUNTIME_DIR="$dir/runtime"
+export XDG_CONFIG_HOME="$dir/config"
+export PULSE_RUNTIME_PATH="$dir/runtime/pulse"
+export PULSE_STATE_PATH="$dir/state"
+export PULSE_SERVER="unix:$dir/native"
+export PULSE_COOKIE="$dir/cookie"
+# Neither the server nor the clients may reach a desktop session's bus or spawn a server.
+unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
+export PULSE_CLIENTCONFIG="$dir/client.conf"
+echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
+
+# -n: no default script, so nothing but the two modules loaded here. Run as root (as in CI)
+# the server warns that it is meant for a user session, and works.
+timeout --kill-after=5 "$server_limit" pulseaudio \
+    --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
+    -n --log-target=file:"$dir/server.log" --log-level=notice \
+    --load="module-null-sink sink_name=$sink rate=44100 channels=2 format=s16le" \
+    --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
+    </dev/null &
+server=$!
+
+is_up=no
+for _ in $(seq 100); do
+    if ! kill -0 "$server" 2>/dev/null; then
+        break
+    fi
+    if pactl info >/dev/null 2>&1; then
+        is_up=yes
+        break
+    fi
+    sleep 0.1
+done
+if [ "$is_up" != yes ]; then
+    echo "with-pulseaudio: the PulseAudio server did not start; its log:" >&2
+    cat "$dir/server.log" >&2 2>/dev/null
+    exit 1
+fi
+if ! pactl set-default-sink "$sink"; then
+    echo "with-pulseaudio: cannot make $sink the default sink" >&2
+    exit 1
+fi
+export TOBRELO_PULSE_SINK="$sink"
+
+# In the background, so that a TERM from ctest's timeout is handled at once.
+timeout --kill-after=5 "$command_limit" "$@" &
+child=$!
+wait "$child"
+status=$?
+child=
+exit "$status"
