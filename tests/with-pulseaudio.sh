@@ -50,6 +50,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 mkdir -p "$dir/home" "$dir/runtime" "$dir/config" "$dir/state"
+chmod 700 "$dir/runtime"
 export HOME="$dir/home"
 export XDG_RUNTIME_DIR="$dir/runtime"
 export XDG_CONFIG_HOME="$dir/config"
