@@ -14,7 +14,7 @@ as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
-for tool in Xvfb xdotool xprop desktop-file-validate appstreamcli dpkg-shlibdeps; do
+for tool in Xvfb xdotool xprop desktop-file-validate appstreamcli dpkg-shlibdeps file; do
     command -v "$tool" >/dev/null || { echo "test-install: $tool is missing (scripts/install-deps.sh --test)"; exit 1; }
 done
 if dpkg-query -W -f='${Status}' tobrelo 2>/dev/null | grep -q 'install ok installed'; then
