@@ -17,6 +17,12 @@ sink=tobrelo_test
 # Hard limits, so that neither a hanging test nor a wrapper killed outright leaves a server behind.
 command_limit=150
 server_limit=$((command_limit + 30))
+# The server and the command are also told to stop the moment this script dies, even by KILL,
+# where util-linux's setpriv can ask the kernel for it.
+orphan_guard=()
+if setpriv --pdeathsig TERM true >/dev/null 2>&1; then
+    orphan_guard=(setpriv --pdeathsig TERM)
+fi
 
 for tool in pulseaudio pactl parec; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -65,7 +71,7 @@ echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
 
 # -n: no default script, so nothing but the two modules loaded here. Run as root (as in CI)
 # the server warns that it is meant for a user session, and works.
-timeout --kill-after=5 "$server_limit" pulseaudio \
+"${orphan_guard[@]}" timeout --kill-after=5 "$server_limit" pulseaudio \
     --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
     -n --log-target=file:"$dir/server.log" --log-level=notice \
     --load="module-null-sink sink_name=$sink rate=44100 channels=2 format=s16le" \
@@ -96,7 +102,7 @@ fi
 export TOBRELO_PULSE_SINK="$sink"
 
 # In the background, so that a TERM from ctest's timeout is handled at once.
-timeout --kill-after=5 "$command_limit" "$@" &
+"${orphan_guard[@]}" timeout --kill-after=5 "$command_limit" "$@" &
 child=$!
 wait "$child"
 status=$?
