@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the Debian package on a clean Debian 12 (a minimal debootstrap chroot, about 900 MB
+# and two minutes with the download) and starts the game there from its launcher, on a private
+# Xvfb display of this machine: proves the package's dependencies are complete. Needs root,
+# debootstrap, and Debian's package archive. Not run by CI, for its size.
+# Usage: packaging/test-clean-install.sh PACKAGE.deb
+set -euo pipefail
+package=$(realpath "$1")
+[ "$(id -u)" -eq 0 ] || { echo "test-clean-install: run as root"; exit 1; }
+mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+
+root=$(mktemp -d /tmp/tobrelo-clean.XXXXXX)
+chmod 755 "$root"   # apt downloads as the _apt user
+xvfb_pid=
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    for mount in "$root/tmp/.X11-unix" "$root/proc"; do
+        mountpoint -q "$mount" && umount "$mount"
+    done
+    rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+
+echo "== a minimal Debian 12 in $root"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 \
+    || { tail -n 20 "$root.log"; exit 1; }
+rm -f "$root.log"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount -t proc proc "$root/proc"
+cp "$package" "$root/tmp/tobrelo.deb"
+
+echo "== dpkg -i, then apt-get install -f for what it depends on"
+chroot "$root" dpkg -i /tmp/tobrelo.deb >/dev/null 2>&1 || true
+chroot "$root" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -f -y -qq --no-install-recommends >/dev/null
+chroot "$root" dpkg-query -W -f='${Package} ${Version} ${Status}\n' tobrelo
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$root/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$root/display")"
+mkdir -p "$root/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+
+echo "== the launcher's command in the launcher's folder, inside the clean system"
+desktop=/usr/share/applications/org.example.Tobrelo.desktop
+chroot "$root" env DISPLAY="$DISPLAY" sh -c \
+    "cd \"\$(sed -n 's/^Path=//p' $desktop)\" && exec \$(sed -n 's/^Exec=//p' $desktop)" \
+    2>"$root/game.err" &
+game_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tobrelo$' | head -n 1) || true
+if [ -z "$window" ] || grep -q '^tobrelo:' "$root/game.err"; then
+    echo "FAIL: no game window"
+    cat "$root/game.err"
+    exit 1
+fi
+xdotool getwindowgeometry "$window"
+echo "test-clean-install: passed"
