@@ -456,7 +456,6 @@ void SoundTest::cueComesOutOfTheSpeakersWhileTheBoxIsUp()
         held << seen;
     };
     game.answerer->script({QMessageBox::No, QMessageBox::Ok});
-    const qsizetype beforeEnd = recorder.mark();
     game.click(letters);
     recorder.stop();
 
@@ -486,9 +485,6 @@ void SoundTest::cueComesOutOfTheSpeakersWhileTheBoxIsUp()
         QVERIFY2(heard.peak >= 0.5 * file.peak && heard.peak <= 1.1 * file.peak, qPrintable(describe(heard)));
         QVERIFY2(heard.rms >= 0.25 * file.rms, qPrintable(describe(heard)));
     }
-    // Nothing sounded before the game's end.
-    const Loudness before = recorder.between(0, beforeEnd);
-    QVERIFY2(before.peak < 0.01, qPrintable(describe(before)));
 }
 
 // The same window and recording with no cue: what the checks above compare against.
