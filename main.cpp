@@ -7,6 +7,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tobrelo"));
+    // Lets the desktop match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tobrelo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tobrelo.xpm")));
 
     GameApp game;
