@@ -82,6 +82,9 @@ void WordListTest::readsItems_data()
     QTest::newRow("15 characters") << QByteArray("1\nabcdefghijklmno") << qint64(1) << "abcdefghijklmno";
     QTest::newRow("16 characters read like any other") << QByteArray("1\nabcdefghijklmnop") << qint64(1) << "abcdefghijklmnop";
     QTest::newRow("nul byte inside a word") << QByteArray("1\nab\0cd", 7) << qint64(1) << QString::fromLatin1("ab\0cd", 5);
+    QTest::newRow("count with leading zeros") << QByteArray("002\r\nplum\r\npear\r\n") << qint64(2) << "pear";
+    QTest::newRow("byte-order mark before a quoted count") << QByteArray("\xEF\xBB\xBF\"2\"\r\nplum\r\npear") << qint64(2) << "pear";
+    QTest::newRow("utf-8 word of 15 characters in 30 bytes") << QByteArray("1\n" + QByteArray("\xC3\xA9").repeated(15)) << qint64(1) << QString(15, QChar(0xE9));
 }
 
 void WordListTest::readsItems()
@@ -112,6 +115,12 @@ void WordListTest::failsWithAMessageNamingTheFault_data()
     QTest::newRow("unterminated quote") << QByteArray("3\nplum\n\"pear\nfig\n") << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
     QTest::newRow("unterminated quoted count") << QByteArray("\"3\nplum") << "error: The count at the start of the word list \"engwoord.dat\" opens a double quote that is never closed.";
     QTest::newRow("binary garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"\u2030PNG\", not a number.";
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << "error: The word list \"engwoord.dat\" is empty: it should begin with the number of words.";
+    QTest::newRow("blank inside the count") << QByteArray("1 2\nplum\npear") << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"1 2\", not a number.";
+    QTest::newRow("minus zero") << QByteArray("-0\nplum") << "error: The number of words in \"engwoord.dat\" is -0; it must be at least 1.";
+    QTest::newRow("far below zero") << QByteArray("-99999999999\nplum") << "error: The number of words in \"engwoord.dat\" is -99999999999; it must be at least 1.";
+    QTest::newRow("lone double quote") << QByteArray("\"") << "error: The count at the start of the word list \"engwoord.dat\" opens a double quote that is never closed.";
+    QTest::newRow("unterminated quote in the last word counted") << QByteArray("2\r\nplum\r\n\"pear\r\n") << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
     QTest::newRow("long first item shortened") << QByteArray(100, 'x') << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"" + QString(40, 'x') + "\u2026\", not a number.";
 }
 
