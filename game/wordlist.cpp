@@ -9,13 +9,20 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr qsizetype BlockSize = 256 * 1024;
+// The words that are not kept are passed 64 bytes at a time.
+constexpr int ChunkSize = 64;
 constexpr qint64 LargestCount = std::numeric_limits<qint32>::max();
 
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
@@ -36,6 +43,54 @@ constexpr std::array<char16_t, 32> Windows1252High = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// Which bytes of a 64-byte chunk matter between and inside items; bit i is byte i.
+struct ChunkClasses
+{
+    quint64 passedBetweenItems = 0; // blanks and line ends
+    quint64 endsItem = 0;           // commas and line ends
+    quint64 quote = 0;
+};
+
+#if defined(__SSE2__)
+ChunkClasses classify(const char *chunk)
+{
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i quote = _mm_set1_epi8('"');
+    const auto bits = [](__m128i matches) { return quint64(quint32(_mm_movemask_epi8(matches))); };
+
+    ChunkClasses classes;
+    for (int i = 0; i < ChunkSize / 16; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk + 16 * i));
+        const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
+        const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, tab));
+        classes.passedBetweenItems |= bits(_mm_or_si128(lineEnd, blank)) << (16 * i);
+        classes.endsItem |= bits(_mm_or_si128(lineEnd, _mm_cmpeq_epi8(bytes, comma))) << (16 * i);
+        classes.quote |= bits(_mm_cmpeq_epi8(bytes, quote)) << (16 * i);
+    }
+    return classes;
+}
+#else
+ChunkClasses classify(const char *chunk)
+{
+    ChunkClasses classes;
+    for (int i = 0; i < ChunkSize; ++i) {
+        const int c = static_cast<unsigned char>(chunk[i]);
+        const quint64 bit = quint64(1) << i;
+        if (isBlank(c) || isLineEnd(c))
+            classes.passedBetweenItems |= bit;
+        if (EndsItem[c])
+            classes.endsItem |= bit;
+        if (c == '"')
+            classes.quote |= bit;
+    }
+    return classes;
+}
+#endif
 
 QString words(qint64 n)
 {
@@ -86,7 +141,8 @@ Count parseCount(QByteArrayView text)
 } // namespace
 
 WordListReader::WordListReader(QIODevice &device, QString fileName)
-    : m_device(device), m_fileName(std::move(fileName)), m_buffer(new char[BlockSize])
+    // The chunk after the end of a block is there so that the last chunk can be loaded whole.
+    : m_device(device), m_fileName(std::move(fileName)), m_buffer(new char[BlockSize + ChunkSize])
 {
 }
 
@@ -102,6 +158,9 @@ bool WordListReader::fill()
                             .arg(m_fileName, m_device.errorString()));
     m_pos = 0;
     m_end = got;
+    // What lies after the block is loaded but never taken for items; it is set all the same, so
+    // that no byte the reader looks at is undefined.
+    std::memset(m_buffer.get() + m_end, 0, ChunkSize);
     return got > 0;
 }
 
@@ -133,26 +192,22 @@ void WordListReader::finishItem()
     }
 }
 
-WordListReader::Item WordListReader::nextItem(QByteArray *keep)
+// True at the very start of the file, where a UTF-8 byte-order mark is passed; after that the
+// rest of the item read last is still to be passed.
+bool WordListReader::skipByteOrderMark()
 {
-    if (m_isAtStart) {
-        m_isAtStart = false;
-        static constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
-        if (fill() && m_end >= 3 && std::memcmp(m_buffer.get(), ByteOrderMark, 3) == 0)
-            m_pos = 3;
-    } else {
-        finishItem();
-    }
-    if (!skipBlanksAndLineEnds())
-        return Item::EndOfFile;
-    ++m_itemsRead;
+    if (!m_isAtStart)
+        return false;
+    m_isAtStart = false;
+    static constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+    if (fill() && m_end >= 3 && std::memcmp(m_buffer.get(), ByteOrderMark, 3) == 0)
+        m_pos = 3;
+    return true;
+}
 
-    if (peek() == '"') {
-        ++m_pos;
-        for (;;) {
-            if (!fill()) {
-                throw GameError(
-                    m_itemsRead == 1
+void WordListReader::failOnOpenQuote() const
+{
+    throw GameError(m_itemsRead == 1
                         ? QStringLiteral("The count at the start of the word list \"%1\" opens a "
                                          "double quote that is never closed.")
                               .arg(m_fileName)
@@ -160,7 +215,21 @@ WordListReader::Item WordListReader::nextItem(QByteArray *keep)
                                          "that is never closed.")
                               .arg(m_itemsRead - 1)
                               .arg(m_fileName));
-            }
+}
+
+WordListReader::Item WordListReader::nextItem(QByteArray *keep)
+{
+    if (!skipByteOrderMark())
+        finishItem();
+    if (!skipBlanksAndLineEnds())
+        return Item::EndOfFile;
+    ++m_itemsRead;
+
+    if (peek() == '"') {
+        ++m_pos;
+        for (;;) {
+            if (!fill())
+                failOnOpenQuote();
             const char *from = m_buffer.get() + m_pos;
             const auto *quote = static_cast<const char *>(std::memchr(from, '"', m_end - m_pos));
             const char *to = quote ? quote : m_buffer.get() + m_end;
@@ -193,6 +262,76 @@ WordListReader::Item WordListReader::nextItem(QByteArray *keep)
         keep->truncate(size);
     }
     return Item::Read;
+}
+
+// Passes up to n items without keeping them and returns how many it passed, fewer only at the
+// end of the file. It looks at 64 bytes at a time for the few kinds of byte that matter, so a
+// list of a million words costs little more than reading the file, and it allocates nothing.
+// It leaves the reader where nextItem would have: on the first byte of the last item passed,
+// or after its closing quote, with the rest of that item still to be passed.
+qint64 WordListReader::passItems(qint64 n)
+{
+    if (n <= 0)
+        return 0;
+    enum class State { BetweenItems, InItem, InQuotes };
+    State state = skipByteOrderMark() ? State::BetweenItems : State::InItem;
+    qint64 passed = 0;
+    while (fill()) {
+        while (m_pos < m_end) {
+            const char *const chunk = m_buffer.get() + m_pos;
+            const int length = int(std::min<qsizetype>(ChunkSize, m_end - m_pos));
+            const quint64 inChunk = length == ChunkSize ? ~quint64(0) : (quint64(1) << length) - 1;
+            const ChunkClasses classes = classify(chunk);
+            int at = 0;
+            while (at < length) {
+                const quint64 ahead = inChunk & (~quint64(0) << at);
+                quint64 found = 0;
+                switch (state) {
+                case State::BetweenItems:
+                    found = ahead & ~classes.passedBetweenItems;
+                    if (!found)
+                        break;
+                    at = std::countr_zero(found);
+                    ++m_itemsRead;
+                    ++passed;
+                    if (chunk[at] == '"') {
+                        state = State::InQuotes;
+                    } else if (passed == n) {
+                        m_pos += at;
+                        return passed;
+                    } else if (chunk[at] != ',') {
+                        // A comma here is an empty item and its own end.
+                        state = State::InItem;
+                    }
+                    ++at;
+                    continue;
+                case State::InItem:
+                    found = ahead & classes.endsItem;
+                    if (!found)
+                        break;
+                    at = std::countr_zero(found) + 1;
+                    state = State::BetweenItems;
+                    continue;
+                case State::InQuotes:
+                    found = ahead & classes.quote;
+                    if (!found)
+                        break;
+                    at = std::countr_zero(found) + 1;
+                    if (passed == n) {
+                        m_pos += at;
+                        return passed;
+                    }
+                    state = State::InItem;
+                    continue;
+                }
+                at = length;
+            }
+            m_pos += length;
+        }
+    }
+    if (state == State::InQuotes)
+        failOnOpenQuote();
+    return passed;
 }
 
 qint64 WordListReader::readCount()
@@ -230,14 +369,23 @@ qint64 WordListReader::readCount()
 
 QString WordListReader::readWords(qint64 count, qint64 keep)
 {
+    const auto failShort = [&](qint64 wordsRead) {
+        throw GameError(QStringLiteral("The word list \"%1\" ends after %2, but it says it holds %3.")
+                            .arg(m_fileName, words(wordsRead))
+                            .arg(count));
+    };
     QByteArray kept;
-    for (qint64 i = 1; i <= count; ++i) {
-        if (nextItem(i == keep ? &kept : nullptr) == Item::EndOfFile)
-            throw GameError(QStringLiteral("The word list \"%1\" ends after %2, but it says it "
-                                           "holds %3.")
-                                .arg(m_fileName, words(i - 1))
-                                .arg(count));
+    if (keep < 1 || keep > count) {
+        if (const qint64 read = passItems(count); read < count)
+            failShort(read);
+        return decodeWord(kept);
     }
+    if (const qint64 read = passItems(keep - 1); read < keep - 1)
+        failShort(read);
+    if (nextItem(&kept) == Item::EndOfFile)
+        failShort(keep - 1);
+    if (const qint64 read = passItems(count - keep); read < count - keep)
+        failShort(keep + read);
     return decodeWord(kept);
 }
 

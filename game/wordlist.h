@@ -32,10 +32,13 @@ private:
     enum class Item { Read, EndOfFile };
 
     Item nextItem(QByteArray *keep);
+    qint64 passItems(qint64 n);
+    bool skipByteOrderMark();
     void finishItem();
     bool fill();
     int peek();
     bool skipBlanksAndLineEnds();
+    [[noreturn]] void failOnOpenQuote() const;
 
     QIODevice &m_device;
     QString m_fileName;

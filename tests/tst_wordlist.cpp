@@ -85,6 +85,18 @@ void WordListTest::readsItems_data()
     QTest::newRow("count with leading zeros") << QByteArray("002\r\nplum\r\npear\r\n") << qint64(2) << "pear";
     QTest::newRow("byte-order mark before a quoted count") << QByteArray("\xEF\xBB\xBF\"2\"\r\nplum\r\npear") << qint64(2) << "pear";
     QTest::newRow("utf-8 word of 15 characters in 30 bytes") << QByteArray("1\n" + QByteArray("\xC3\xA9").repeated(15)) << qint64(1) << QString(15, QChar(0xE9));
+
+    // The words before and after the chosen one are passed 64 bytes at a time, from blocks of
+    // 256 KiB: item ends that fall on the edges of those pieces.
+    const auto padTo = [](const QByteArray &head, qsizetype size) { return head + QByteArray(size - head.size(), 'x'); };
+    QTest::newRow("cr lf split over two pieces") << padTo("3\n", 63) + "\r\npear\r\nfig" << qint64(2) << "pear";
+    QTest::newRow("comma last of a piece") << padTo("3\n", 63) + ",pear,fig" << qint64(2) << "pear";
+    QTest::newRow("empty item first of a piece") << padTo("4\n", 63) + ",,pear,fig" << qint64(3) << "pear";
+    QTest::newRow("quoted item over a piece end") << "3\n\"" + QByteArray(70, 'y') + ",\n\"\npear\nfig" << qint64(2) << "pear";
+    QTest::newRow("closing quote last of a piece") << padTo("3\n\"", 63) + "\"tail,\npear\nfig" << qint64(2) << "pear";
+    QTest::newRow("chosen word first of a piece") << padTo("3\n", 63) + "\npear\nfig" << qint64(2) << "pear";
+    QTest::newRow("cr lf split over two blocks") << padTo("3\n", 262143) + "\r\npear\r\nfig" << qint64(2) << "pear";
+    QTest::newRow("words after the chosen one over a block end") << "4\nplum\n" + padTo("", 262150) + "\n\"a,\nb\"\nfig" << qint64(1) << "plum";
 }
 
 void WordListTest::readsItems()
@@ -122,6 +134,9 @@ void WordListTest::failsWithAMessageNamingTheFault_data()
     QTest::newRow("lone double quote") << QByteArray("\"") << "error: The count at the start of the word list \"engwoord.dat\" opens a double quote that is never closed.";
     QTest::newRow("unterminated quote in the last word counted") << QByteArray("2\r\nplum\r\n\"pear\r\n") << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
     QTest::newRow("long first item shortened") << QByteArray(100, 'x') << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"" + QString(40, 'x') + "\u2026\", not a number.";
+    const auto padTo = [](const QByteArray &head, qsizetype size) { return head + QByteArray(size - head.size(), 'x'); };
+    QTest::newRow("file ends at the end of a piece") << padTo("3\nplum\n", 64) << "error: The word list \"engwoord.dat\" ends after 2 words, but it says it holds 3.";
+    QTest::newRow("open quote over a block end") << "3\nplum\n\"" + QByteArray(300000, 'x') << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
 }
 
 void WordListTest::failsWithAMessageNamingTheFault()
