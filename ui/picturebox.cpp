@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -44,9 +45,12 @@ void PictureBox::paintEvent(QPaintEvent *)
         imagePainter.setRenderHint(QPainter::Antialiasing);
         rendererFor(m_source).render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
         imagePainter.end();
-        pixmap = QPixmap::fromImage(image);
+        // Handed over, not copied: on raster screens the pixmap takes the image's pixels as they are.
+        pixmap = QPixmap::fromImage(std::move(image));
+        pixmap.setDevicePixelRatio(ratio);
         QPixmapCache::insert(key, pixmap);
     }
+    // Costs a copy of the pixels, but only where two screens of different ratios share a size.
     pixmap.setDevicePixelRatio(ratio);
     QPainter(this).drawPixmap(0, 0, pixmap);
 }
