@@ -154,8 +154,7 @@ bool WordListReader::fill()
         return true;
     const qint64 got = m_device.read(m_buffer.get(), BlockSize);
     if (got < 0)
-        throw GameError(QStringLiteral("Cannot read the word list \"%1\": %2.")
-                            .arg(m_fileName, m_device.errorString()));
+        failToRead();
     m_pos = 0;
     m_end = got;
     // What lies after the block is loaded but never taken for items; it is set all the same, so
@@ -199,10 +198,29 @@ bool WordListReader::skipByteOrderMark()
     if (!m_isAtStart)
         return false;
     m_isAtStart = false;
+    // A device may hand over fewer bytes than asked for (a pipe does): the mark is looked for in
+    // the first three bytes of the file, however many reads bring them.
+    if (fill()) {
+        while (m_end < 3) {
+            const qint64 got = m_device.read(m_buffer.get() + m_end, BlockSize - m_end);
+            if (got < 0)
+                failToRead();
+            if (got == 0)
+                break;
+            m_end += got;
+        }
+        std::memset(m_buffer.get() + m_end, 0, ChunkSize);
+    }
     static constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
-    if (fill() && m_end >= 3 && std::memcmp(m_buffer.get(), ByteOrderMark, 3) == 0)
+    if (m_end >= 3 && std::memcmp(m_buffer.get(), ByteOrderMark, 3) == 0)
         m_pos = 3;
     return true;
+}
+
+void WordListReader::failToRead() const
+{
+    throw GameError(QStringLiteral("Cannot read the word list \"%1\": %2.")
+                        .arg(m_fileName, m_device.errorString()));
 }
 
 void WordListReader::failOnOpenQuote() const

@@ -39,6 +39,7 @@ private:
     int peek();
     bool skipBlanksAndLineEnds();
     [[noreturn]] void failOnOpenQuote() const;
+    [[noreturn]] void failToRead() const;
 
     QIODevice &m_device;
     QString m_fileName;

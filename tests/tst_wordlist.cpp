@@ -8,16 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
-// Reads `list` the way a game start does and returns word `keep`, or the failure's message
-// led by "error: ".
-static QString readWord(const QByteArray &list, qint64 keep)
+// Reads the list on `device` the way a game start does and returns word `keep`, or the
+// failure's message led by "error: ".
+static QString readWordFrom(QIODevice &device, qint64 keep)
 {
-    QBuffer buffer;
-    buffer.setData(list);
-    buffer.open(QIODevice::ReadOnly);
-    WordListReader reader(buffer, QStringLiteral("engwoord.dat"));
+    WordListReader reader(device, QStringLiteral("engwoord.dat"));
     try {
         const qint64 count = reader.readCount();
         return reader.readWords(count, std::min(keep, count));
@@ -25,6 +24,40 @@ static QString readWord(const QByteArray &list, qint64 keep)
         return QStringLiteral("error: ") + error.message();
     }
 }
+
+static QString readWord(const QByteArray &list, qint64 keep)
+{
+    QBuffer buffer;
+    buffer.setData(list);
+    buffer.open(QIODevice::ReadOnly);
+    return readWordFrom(buffer, keep);
+}
+
+// A file that hands over at most `step` bytes at each read, as a pipe may.
+class TrickleDevice : public QIODevice
+{
+public:
+    TrickleDevice(const QByteArray &data, qint64 step) : m_data(data), m_step(step)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *to, qint64 most) override
+    {
+        const qint64 n = std::min({most, m_step, qint64(m_data.size()) - m_at});
+        std::memcpy(to, m_data.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_step;
+    qint64 m_at = 0;
+};
 
 class WordListTest : public QObject
 {
@@ -35,6 +68,8 @@ private slots:
     void readsItems();
     void failsWithAMessageNamingTheFault_data();
     void failsWithAMessageNamingTheFault();
+    void readsTheSameHoweverFewBytesEachReadBrings_data();
+    void readsTheSameHoweverFewBytesEachReadBrings();
     void decodesUtf8ElseWindows1252_data();
     void decodesUtf8ElseWindows1252();
     void pickIndexStaysWithinTheList_data();
@@ -144,6 +179,39 @@ void WordListTest::failsWithAMessageNamingTheFault()
     QFETCH(QByteArray, list);
     QFETCH(QString, message);
     QCOMPARE(readWord(list, 1), message);
+}
+
+void WordListTest::readsTheSameHoweverFewBytesEachReadBrings_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<qint64>("step");
+    QTest::addColumn<qint64>("keep");
+    QTest::addColumn<QString>("result");
+
+    const QByteArray tenWords = "10\r\none\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\neight\r\nnine\r\nten\r\n";
+    QTest::newRow("byte-order mark, one byte a read") << QByteArray("\xEF\xBB\xBF" "2\r\nplum\r\npear\r\n") << qint64(1) << qint64(2) << "pear";
+    QTest::newRow("byte-order mark, two bytes a read") << QByteArray("\xEF\xBB\xBF" "2\r\nplum\r\npear\r\n") << qint64(2) << qint64(1) << "plum";
+    QTest::newRow("byte-order mark only, one byte a read") << QByteArray("\xEF\xBB\xBF") << qint64(1) << qint64(1) << "error: The word list \"engwoord.dat\" is empty: it should begin with the number of words.";
+    QTest::newRow("two bytes that are not a mark") << QByteArray("1\n") << qint64(1) << qint64(1) << "error: The word list \"engwoord.dat\" ends after 0 words, but it says it holds 1.";
+    QTest::newRow("cr and lf in different reads") << QByteArray("2\r\nplum\r\npear") << qint64(4) << qint64(2) << "pear";
+    QTest::newRow("words passed three bytes a read") << tenWords << qint64(3) << qint64(9) << "nine";
+    QTest::newRow("last word, one byte a read") << tenWords << qint64(1) << qint64(10) << "ten";
+    QTest::newRow("quoted words over many reads") << QByteArray("3\n\"a, b\"\nplum\n\"c\nd\"") << qint64(1) << qint64(3) << "c\nd";
+    QTest::newRow("open quote passed over reads") << QByteArray("3\nplum\n\"pear,fig\n") << qint64(2) << qint64(1) << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
+    QTest::newRow("too few words, one byte a read") << QByteArray("5,plum,pear") << qint64(1) << qint64(5) << "error: The word list \"engwoord.dat\" ends after 2 words, but it says it holds 5.";
+}
+
+// A file on local disk hands over a whole block at each read; a pipe or a network folder may
+// not, and the list must read the same.
+void WordListTest::readsTheSameHoweverFewBytesEachReadBrings()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(qint64, step);
+    QFETCH(qint64, keep);
+    QFETCH(QString, result);
+    TrickleDevice device(list, step);
+    QCOMPARE(readWordFrom(device, keep), result);
+    QCOMPARE(readWord(list, keep), result);
 }
 
 void WordListTest::decodesUtf8ElseWindows1252_data()
