@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the fuzzer's seed corpus: small word lists of the kinds players really make. Each file
-# starts with the four bytes of the draw r (00000000: r = 0, the first word; ffffffff: r just
-# below 1, the last word; 00000080: r = 0.5), then the list itself.
+# starts with four bytes: the first is the most bytes one read hands over (0: all asked for),
+# the other three make the draw r (00000000: r = 0, the first word; ffffffff: r just below 1,
+# the last word, 255 bytes a read; 00000080: r = 0.5), then comes the list itself.
 set -euo pipefail
 cd "$(dirname "$0")/corpus"
 
@@ -9,6 +10,8 @@ seed() { printf "$2$3" > "$1"; }
 first='\x00\x00\x00\x00'
 last='\xff\xff\xff\xff'
 middle='\x00\x00\x00\x80'
+byteByByte='\x01\x00\x00\x80'
+threeAtATime='\x03\xff\xff\xff'
 
 seed crlf-lines            "$first"  '3\r\nplum\r\npear\r\nfig\r\n'
 seed lf-lines              "$last"   '4\nplum\npear\nfig\nkiwi\n'
@@ -26,3 +29,5 @@ seed unterminated-quote    "$last"   '2\nplum\n"pear\n'
 seed sixteen-letters       "$first"  '1\nabcdefghijklmnop\n'
 seed negative-count        "$first"  '-1\nplum'
 seed blank-lines-and-empty "$middle" '3\n\n\r\nplum,,\npear\n'
+seed mark-byte-by-byte     "$byteByByte"   '\xef\xbb\xbf3\r\nplum\r\npear\r\nfig\r\n'
+seed quotes-three-a-read   "$threeAtATime" '4\r\n"a, b",plum\r\n"c\r\nd"\r\nfig\r\n'
