@@ -41,7 +41,9 @@ trap cleanup EXIT
 # from 70 up, away from the :0 and :99 that other tools pick.
 for number in $(seq 70 99); do
     [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+    # -noreset: without it the server resets whenever its last client leaves, and refuses the
+    # next start that comes in meanwhile.
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null &
     xvfb=$!
     for _ in $(seq 100); do
         [ -e "/tmp/.X11-unix/X$number" ] && break
@@ -73,7 +75,7 @@ awk 'BEGIN {
     }
 }' >"$work/large/engwoord.dat"
 
-# One start: "milliseconds-to-map peak-KiB" appended to the file named first.
+# One start: "ms-to-map peak-KiB processor-ms-at-map" appended to the file named first.
 measure() {
     local out=$1 folder=$2
     shift 2
