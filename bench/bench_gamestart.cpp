@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -30,6 +31,17 @@ void waitUntilShown(QWidget *window)
 }
 
 void noExit(int) {}
+
+// The offscreen platform warns at every window that it cannot pass on size hints; that says
+// nothing about the game and would bury the figures.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    if (type == QtFatalMsg)
+        std::abort();
+}
 
 void BM_GameStart(benchmark::State &state)
 {
@@ -77,6 +89,7 @@ int main(int argc, char *argv[])
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
+    qInstallMessageHandler(quietMessages);
     QApplication application(argc, argv);
     QTemporaryDir folder;
     for (const char *file : {"engwoord.dat", "applaus.wav", "af.wav", "einde.wav"}) {
@@ -86,7 +99,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(folder.path());
 
     RatioReporter reporter({{"replay / game start", "BM_Replay", "BM_GameStart"},
-                            {"replay / first game start", "BM_Replay", "BM_FirstGameStart"}});
+                            {"replay / first game start", "BM_Replay", "BM_FirstGameStart/iterations:1"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // For scripts: the replay's median (or mean) time in milliseconds.
