@@ -137,8 +137,9 @@ private slots:
 // One long evening: 1,000 games in one process through the real program, on the shipped word
 // list and cues. Wins after up to nine wrong letters, losses, Quit answered No, the about
 // window opened and closed; every game but the last ends with Yes, the last with No and the
-// farewell. What the process holds at game 10 and at game 1,000 is printed, and whatever
-// can be counted exactly (descriptors, widgets, objects) must not have grown.
+// farewell. What the process holds at game 10 and at game 1,000 is printed; the open descriptors
+// and the widgets must not have grown, nor the live objects beyond the few the sound cache has
+// in flight.
 void SoakTest::thousandGamesLeaveNothingBehind()
 {
     QVERIFY2(isCountingObjects, "Qt's object hooks are not available");
@@ -226,7 +227,7 @@ void SoakTest::thousandGamesLeaveNothingBehind()
             f.click(lettersNotIn(word, 10));
             ++losses;
         } else {
-            // Up to nine wrong letters first, the last of them between right ones.
+            // Up to nine wrong letters, half of them before the first right one, half after.
             const QByteArray wrong = lettersNotIn(word, game % 10);
             const QByteArray right = distinctLetters(word);
             f.click(wrong.left(wrong.size() / 2) + right.left(1) + wrong.mid(wrong.size() / 2) + right.mid(1));
