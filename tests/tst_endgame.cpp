@@ -258,7 +258,8 @@ void EndGameTest::noEndsTheEventLoopWithStatusZero()
         for (const char *name : {"Command1", "Command2"})
             QTest::mouseClick(game.window()->findChild<QPushButton *>(name), Qt::LeftButton);
     });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+    QObject deadline; // its timer dies with the test
+    QTimer::singleShot(10000, &deadline, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(answerer.boxes.size(), 2);
     QDir::setCurrent(QDir::tempPath());

@@ -258,16 +258,17 @@ void MenusTest::closeBoxEndsTheProgramOnlyWithoutAbout()
 
     QStringList events;
     QPointer<Vorlap> window = f().window();
-    QTimer::singleShot(0, [&] {
+    QObject timers; // the timers die with the test, whether they fired or not
+    QTimer::singleShot(0, &timers, [&] {
         window->close();
         events << "game window closed";
     });
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, &timers, [&] {
         events << "still running";
         if (!aboutWindows().isEmpty())
             aboutWindows().constFirst()->close();
     });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(10000, &timers, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
 
     QCOMPARE(events, isAboutOpen ? QStringList({"game window closed", "still running"})
