@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Start-up of the game against an empty Qt window of the same size, on a private Xvfb:
 #   - time from the fork to the window being mapped, the processor time used by then, and peak
-#     resident memory (medians of RUNS starts each, the programs started by turns);
-#   - the game's peak memory with a generated list of 1,000,000 words against the shipped list;
+#     resident memory, over RUNS rounds that each start the empty window, the game, and the game
+#     on a generated list of 1,000,000 words, in turns;
 #   - a replay (bench_gamestart's BM_Replay on the same display) against the game's cold start.
-# Prints the medians and their ratios. Needs a build with -DTOBRELO_BENCH=ON (Release).
+# Prints medians, their ratios, and the median of the ratios taken within each round (the
+# starts of one round are a second apart, so a busy machine weighs on both sides alike).
+# Needs a build with -DTOBRELO_BENCH=ON (Release).
 #
 #   bench/startup.sh [-n RUNS] [-b BUILD_DIR]
 set -euo pipefail
@@ -75,63 +77,69 @@ awk 'BEGIN {
     }
 }' >"$work/large/engwoord.dat"
 
-# One start: "ms-to-map peak-KiB processor-ms-at-map" appended to the file named first.
+# One start; prints "ms-to-map peak-KiB processor-ms-at-map", or fails.
 measure() {
-    local out=$1 folder=$2
-    shift 2
-    local result
-    if result=$(cd "$folder" && "$build/bench/mapwatch" -s 300 "$@"); then
-        echo "$result" >>"$out"
-    else
-        echo "a start of $* failed; not counted" >&2
-    fi
+    local folder=$1
+    shift
+    (cd "$folder" && "$build/bench/mapwatch" -s 300 "$@") || { echo "a start of $* failed" >&2; return 1; }
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
-
-echo "Display $DISPLAY, $runs starts of each program, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
-# Warm the page cache and the font cache first; those starts are not counted.
-for _ in 1 2; do
-    measure /dev/null "$work/shipped" "$build/bench/emptywindow"
-    measure /dev/null "$work/shipped" "$build/tobrelo"
-    measure /dev/null "$work/large" "$build/tobrelo"
-done
-for i in $(seq "$runs"); do
-    if [ $((i % 2)) -eq 0 ]; then
-        measure "$work/empty.txt" "$work/shipped" "$build/bench/emptywindow"
-        measure "$work/game.txt" "$work/shipped" "$build/tobrelo"
-        measure "$work/large.txt" "$work/large" "$build/tobrelo"
+# One round: the empty window, the game and the game on the large list, in an order that turns
+# round from one round to the next. A round counts only when all three started; its line holds
+# the three starts' figures, so that each ratio can also be taken within the round.
+round() {
+    local empty game large
+    if [ $(($1 % 2)) -eq 0 ]; then
+        empty=$(measure "$work/shipped" "$build/bench/emptywindow") &&
+            game=$(measure "$work/shipped" "$build/tobrelo") &&
+            large=$(measure "$work/large" "$build/tobrelo") || return 0
     else
-        measure "$work/large.txt" "$work/large" "$build/tobrelo"
-        measure "$work/game.txt" "$work/shipped" "$build/tobrelo"
-        measure "$work/empty.txt" "$work/shipped" "$build/bench/emptywindow"
+        large=$(measure "$work/large" "$build/tobrelo") &&
+            game=$(measure "$work/shipped" "$build/tobrelo") &&
+            empty=$(measure "$work/shipped" "$build/bench/emptywindow") || return 0
     fi
-done
+    echo "$empty $game $large"
+}
 
-empty_ms=$(column_median "$work/empty.txt" 1)
-game_ms=$(column_median "$work/game.txt" 1)
-large_ms=$(column_median "$work/large.txt" 1)
-empty_kib=$(column_median "$work/empty.txt" 2)
-game_kib=$(column_median "$work/game.txt" 2)
-large_kib=$(column_median "$work/large.txt" 2)
-empty_cpu=$(column_median "$work/empty.txt" 3)
-game_cpu=$(column_median "$work/game.txt" 3)
-large_cpu=$(column_median "$work/large.txt" 3)
+echo "Display $DISPLAY, $runs rounds, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+# Warm the page cache and the font cache first; those rounds are not counted.
+round 0 >/dev/null
+round 1 >/dev/null
+for i in $(seq "$runs"); do
+    round "$i" >>"$work/rounds.txt"
+done
+[ -s "$work/rounds.txt" ] || { echo "no round completed" >&2; exit 1; }
 
 replay_ms=$(cd "$work/shipped" && "$build/bench/bench_gamestart" --benchmark_filter='BM_Replay' \
-    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false 2>/dev/null |
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null |
     awk '/^replay_ms/ { print $2 }')
 
-awk -v em="$empty_ms" -v gm="$game_ms" -v lm="$large_ms" -v ek="$empty_kib" -v gk="$game_kib" \
-    -v lk="$large_kib" -v rm="$replay_ms" -v ec="$empty_cpu" -v gc="$game_cpu" -v lc="$large_cpu" 'BEGIN {
-    printf "\n%-48s %10s %10s %8s\n", "median of the starts", "game", "yardstick", "ratio"
-    printf "%-48s %7.1f ms %7.1f ms %8.2f\n", "1. start to window mapped (vs empty window)", gm, em, gm / em
-    printf "%-48s %7.1f ms %7.1f ms %8.2f\n", "   processor time until mapped (vs empty window)", gc, ec, gc / ec
-    printf "%-48s %6.1f MiB %6.1f MiB %8.2f\n", "2. peak memory (vs empty window)", gk / 1024, ek / 1024, gk / ek
-    printf "%-48s %6.1f MiB %6.1f MiB %+7.1f MiB\n", "3. peak memory, 1,000,000 words (vs shipped)", lk / 1024, gk / 1024, (lk - gk) / 1024
-    printf "%-48s %7.1f ms %7.1f ms %8.2f\n", "   start to mapped, 1,000,000 words (vs shipped)", lm, gm, lm / gm
-    printf "%-48s %7.1f ms %7.1f ms %8.2f\n", "   processor time, 1,000,000 words (vs shipped)", lc, gc, lc / gc
+# Columns of a round: empty ms, KiB, cpu ms; game ms, KiB, cpu ms; large list ms, KiB, cpu ms.
+awk -v rm="$replay_ms" '
+function median(values, n,    i, j, t) {
+    for (i = 2; i <= n; i++)
+        for (j = i; j > 1 && values[j - 1] > values[j]; j--) {
+            t = values[j]; values[j] = values[j - 1]; values[j - 1] = t
+        }
+    return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
+}
+function column(c,    i, v) { for (i = 1; i <= NR; i++) v[i] = row[i, c]; return median(v, NR) }
+function paired(a, b,    i, v) { for (i = 1; i <= NR; i++) v[i] = row[i, a] / row[i, b]; return median(v, NR) }
+function line(label, unit, scale, a, b) {
+    printf "%-48s %7.1f %-3s %7.1f %-3s %6.2f %6.2f\n", label, column(a) / scale, unit, column(b) / scale, unit,
+        column(a) / column(b), paired(a, b)
+}
+{ for (c = 1; c <= NF; c++) row[NR, c] = $c }
+END {
+    printf "\n%d rounds counted; medians, the ratio of the medians and the median of the ratios within a round\n", NR
+    printf "%-48s %11s %11s %6s %6s\n", "", "game", "yardstick", "ratio", "paired"
+    line("1. start to window mapped (vs empty window)", "ms", 1, 4, 1)
+    line("   processor time until mapped (vs empty window)", "ms", 1, 6, 3)
+    line("2. peak memory (vs empty window)", "MiB", 1024, 5, 2)
+    line("   peak memory, 1,000,000 words (vs shipped)", "MiB", 1024, 8, 5)
+    line("   start to mapped, 1,000,000 words (vs shipped)", "ms", 1, 7, 4)
+    line("   processor time, 1,000,000 words (vs shipped)", "ms", 1, 9, 6)
+    printf "%-48s %+7.2f MiB\n", "3. peak memory, 1,000,000 words minus shipped", (column(8) - column(5)) / 1024
     if (rm != "")
-        printf "%-48s %7.1f ms %7.1f ms %8.2f\n", "4. replay (vs the cold start of 1.)", rm, gm, rm / gm
-}'
+        printf "%-48s %7.1f ms  %7.1f ms  %6.2f\n", "4. replay (vs the cold start of 1.)", rm, column(4), rm / column(4)
+}' "$work/rounds.txt"
