@@ -8,17 +8,22 @@
 # starts of one round are a second apart, so a busy machine weighs on both sides alike).
 # Needs a build with -DTOBRELO_BENCH=ON (Release).
 #
-#   bench/startup.sh [-n RUNS] [-b BUILD_DIR]
+# With -i it also counts the instructions each program runs until its window is mapped, under
+# valgrind's callgrind: slow (a minute), but the same on every run however busy the machine is.
+#
+#   bench/startup.sh [-n RUNS] [-b BUILD_DIR] [-i]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=20
 build=$root/build-bench
-while getopts "n:b:" option; do
+instructions=false
+while getopts "n:b:i" option; do
     case $option in
     n) runs=$OPTARG ;;
     b) build=$(cd "$OPTARG" && pwd) ;;
-    *) echo "usage: $0 [-n RUNS] [-b BUILD_DIR]" >&2; exit 2 ;;
+    i) instructions=true ;;
+    *) echo "usage: $0 [-n RUNS] [-b BUILD_DIR] [-i]" >&2; exit 2 ;;
     esac
 done
 for program in tobrelo bench/emptywindow bench/mapwatch bench/bench_gamestart; do
@@ -143,3 +148,24 @@ END {
     if (rm != "")
         printf "%-48s %7.1f ms  %7.1f ms  %6.2f\n", "4. replay (vs the cold start of 1.)", rm, column(4), rm / column(4)
 }' "$work/rounds.txt"
+
+# Instructions until the map: the process that ran the most is the program itself (Qt forks a
+# helper at start that valgrind follows until it execs).
+count_instructions() {
+    local name=$1 folder=$2
+    shift 2
+    (cd "$folder" && "$build/bench/mapwatch" -s 0 -t 300000 valgrind --tool=callgrind \
+        --callgrind-out-file="$work/$name.%p.callgrind" "$@" >/dev/null 2>&1) || return 1
+    awk '/^summary:/ { print $2 }' "$work/$name".*.callgrind | sort -n | tail -n1
+}
+if $instructions; then
+    command -v valgrind >/dev/null || { echo "valgrind is needed for -i" >&2; exit 1; }
+    empty_ir=$(count_instructions empty "$work/shipped" "$build/bench/emptywindow")
+    game_ir=$(count_instructions game "$work/shipped" "$build/tobrelo")
+    large_ir=$(count_instructions large "$work/large" "$build/tobrelo")
+    awk -v e="$empty_ir" -v g="$game_ir" -v l="$large_ir" 'BEGIN {
+        printf "\ninstructions until the window is mapped (callgrind)\n"
+        printf "%-48s %9.1f M  %9.1f M  %6.3f\n", "   game (vs empty window)", g / 1e6, e / 1e6, g / e
+        printf "%-48s %9.1f M  %9.1f M  %6.3f\n", "   game, 1,000,000 words (vs shipped)", l / 1e6, g / 1e6, l / g
+    }'
+fi
