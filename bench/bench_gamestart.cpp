@@ -76,8 +76,8 @@ void BM_Replay(benchmark::State &state)
 
 } // namespace
 
-// Registered first, so that its one start is the first of the process.
-BENCHMARK(BM_GameStart)->Name("BM_FirstGameStart")->Iterations(1)->Unit(benchmark::kMillisecond);
+// Registered first, so that its one start is the first of the process, and never repeated.
+BENCHMARK(BM_GameStart)->Name("BM_FirstGameStart")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Replay)->Unit(benchmark::kMillisecond);
 
@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(folder.path());
 
     RatioReporter reporter({{"replay / game start", "BM_Replay", "BM_GameStart"},
-                            {"replay / first game start", "BM_Replay", "BM_FirstGameStart/iterations:1"}});
+                            {"replay / first game start", "BM_Replay", "BM_FirstGameStart/iterations:1/repeats:1"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // For scripts: the replay's median (or mean) time in milliseconds.
