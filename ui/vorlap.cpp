@@ -153,6 +153,9 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
     weerg = place(new QLabel(Frame2), WeergPlace);
     QFont weergFont(QStringLiteral("Times New Roman"));
     weergFont.setPointSize(24);
+    // The masked word only ever shows dots and the letters a to z, so no fallback faces are
+    // needed, and looking for them is the dearest part of building the window.
+    weergFont.setStyleStrategy(QFont::NoFontMerging);
     weerg->setFont(weergFont);
     weerg->setTextFormat(Qt::PlainText);
     weerg->setBackgroundRole(QPalette::Button);
