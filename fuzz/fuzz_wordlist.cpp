@@ -13,6 +13,7 @@
 #include "gameerror.h"
 #include "guess.h"
 #include "module1.h"
+#include "trickledevice.h"
 #include "wordlist.h"
 
 #include <QBuffer>
@@ -60,31 +61,6 @@ void playWord(const QString &word)
 
 const QString FileName = QStringLiteral("engwoord.dat");
 
-// A file that hands over at most `step` bytes at each read.
-class TrickleFile : public QIODevice
-{
-public:
-    TrickleFile(const QByteArray &data, qint64 step) : m_data(data), m_step(step)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *to, qint64 most) override
-    {
-        const qint64 n = std::min({most, m_step, qint64(m_data.size()) - m_at});
-        std::memcpy(to, m_data.constData() + m_at, size_t(n));
-        m_at += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_step;
-    qint64 m_at = 0;
-};
 
 // What a game start makes of the list: "word:" and the word, or "error:" and the message.
 QString gameStart(const QByteArray &list, float r, qint64 step)
@@ -92,7 +68,7 @@ QString gameStart(const QByteArray &list, float r, qint64 step)
     QBuffer buffer;
     buffer.setData(list);
     buffer.open(QIODevice::ReadOnly);
-    TrickleFile trickle(list, step);
+    TrickleDevice trickle(list, step);
     QIODevice &file = step > 0 ? static_cast<QIODevice &>(trickle) : buffer;
     try {
         WordListReader reader(file, FileName);
