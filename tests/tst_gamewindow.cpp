@@ -1,12 +1,8 @@
 #include "gamefixture.h"
-#include "mmcontrol.h"
 #include "twips.h"
 #include "vorlap.h"
-#include "zabout.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
