@@ -72,6 +72,7 @@ bool GameApp::loadWindow()
 void GameApp::reloadWindow()
 {
     Vorlap *old = m_window;
+    m_window = nullptr;
     if (old)
         old->hide();
     loadWindow();
