@@ -172,6 +172,7 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
     createLetters();
     createMenus();
 
+    connect(m_letters, &QButtonGroup::idClicked, this, &Vorlap::letterClicked);
     connect(Trigger, &QLineEdit::textChanged, this, &Vorlap::Trigger_Change);
     connect(Image7, &PictureBox::doubleClicked, this, &Vorlap::Image7_DblClick);
     connect(mnuStoppen, &QAction::triggered, this, &Vorlap::mnuStoppen_Click);
@@ -218,7 +219,6 @@ void Vorlap::createLetters()
         setTabOrder(previous, button);
         previous = button;
     }
-    connect(m_letters, &QButtonGroup::idClicked, this, &Vorlap::letterClicked);
 }
 
 void Vorlap::createMenus()
