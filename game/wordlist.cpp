@@ -393,11 +393,6 @@ QString WordListReader::readWords(qint64 count, qint64 keep)
                             .arg(count));
     };
     QByteArray kept;
-    if (keep < 1 || keep > count) {
-        if (const qint64 read = passItems(count); read < count)
-            failShort(read);
-        return decodeWord(kept);
-    }
     if (const qint64 read = passItems(keep - 1); read < keep - 1)
         failShort(read);
     if (nextItem(&kept) == Item::EndOfFile)
