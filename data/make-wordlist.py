@@ -49,14 +49,16 @@ KINDS_DIR = "/usr/lib/python3/dist-packages/diceware/wordlists"  # package dicew
 KINDS = [os.path.join(KINDS_DIR, name)
          for name in ("wordlist_en_nouns.txt", "wordlist_en_adjectives.txt")]
 
-# Sex, drugs, drink, swearing and insults: out of a game anyone may play.
+# Sex, drink, drugs, tobacco, gambling, swearing, insults and weapons of mass harm: out of a
+# game anyone may play, and out of its content rating.
 UNSUITABLE = frozenset("""
-    addict alcohol bawdy bikini booty booze bourbon brandy breast cleavage
-    cocaine damn dope drug drunkard fetish foxy harem heathen hell hick
-    infidel junky kink kinky lewd liquor lunatic lust maniac naked nude
-    nudity obscene obscenity orgasm orgies ovaries ovum panty sensual sexy
-    sleazy slur smut stripper sucker teat thug virgin vodka vulgar weirdo
-    whiskey whisky
+    addict alcohol anthrax bawdy beer bikini booty booze bourbon brandy breast
+    brewery casino champagne cigar cleavage cocaine damn dope drug drunkard
+    fetish foxy hangover harem heathen hell hick infidel junky kink kinky
+    lager lewd liquor lunatic lust maniac naked napalm nude nudity obscene
+    obscenity orgasm orgies ovaries ovum panty sensual sexy sleazy slur smut
+    stripper sucker tavern teat thug tipsy virgin vodka vulgar weirdo
+    whiskey whisky wine
 """.split())
 
 WORD = re.compile(r"^[a-z]{4,12}$")
