@@ -12,7 +12,8 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils
                clang libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev file x11-utils)
+               desktop-file-utils appstream dpkg-dev file x11-utils
+               reuse lintian man-db groff-base)
 fi
 
 missing=()
