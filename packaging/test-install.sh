@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it with lintian (any error or warning fails), installs it
 # with dpkg, checks the installed desktop entry, metainfo and manual pages, starts the installed game the way the launcher does (its Exec in its Path folder)
 # on a private Xvfb display and waits for the game window, then removes the package again.

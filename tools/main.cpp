@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tobrelo-words: checks a word list for everything a player would meet in the game.
 #include "gameerror.h"
 #include "wordlist.h"
