@@ -173,7 +173,7 @@ void GameTest::stagesFollowTheWrongLetters()
         QCOMPARE(stage.wrongCount, n);
         QCOMPARE(state.WrongCount, qint16(n));
     }
-    QCOMPARE(QByteArray(GallowsStages.back().control), QByteArray("Image6"));
+    QCOMPARE(GallowsStages.back().piece, Piece::Platform);
     QCOMPARE(GallowsStages.back().change, GallowsStage::Hide);
 }
 

@@ -1,6 +1,6 @@
 #include "zabout.h"
 
-#include "endgame.h"
+#include "maker.h"
 #include "picturebox.h"
 #include "twips.h"
 
