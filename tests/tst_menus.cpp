@@ -1,4 +1,5 @@
 #include "gamefixture.h"
+#include "maker.h"
 #include "mmcontrol.h"
 #include "twips.h"
 #include "zabout.h"
@@ -193,8 +194,8 @@ void MenusTest::aboutWindowDesignState()
     const QColor yellow(255, 255, 0);
     const Expected labels[] = {
         {"Label6", 5760, 3720, "Version 2.0", 7.8, false, yellow},
-        {"Label5", 0, 3600, "Or visit: www.example.org/olvex", 10.2, false, yellow},
-        {"Label4", 0, 3240, "Any comments: olvex@example.org", 10.2, false, yellow},
+        {"Label5", 0, 3600, QStringLiteral("Or visit: ") + QLatin1StringView(HomePage), 10.2, false, yellow},
+        {"Label4", 0, 3240, QStringLiteral("Any comments: ") + QLatin1StringView(ContactEmail), 10.2, false, yellow},
         {"Label3", 240, 1920, "Tobrelo", 48, true, QColor(255, 0, 0)},
         {"Label2", 0, 0, "Olvex Software", 36, true, QColor(0, 255, 0)},
         {"Label1", 360, 1080, "Presents:", 36, true, QColor(0, 0, 255)},
