@@ -38,6 +38,10 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     import -window root "$shots/failure.png" 2>/dev/null || true
+    if [ -s "$work/game.err" ]; then
+        echo "The program's standard error:" >&2
+        cat "$work/game.err" >&2
+    fi
     exit 1
 }
 

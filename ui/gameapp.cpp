@@ -173,13 +173,23 @@ bool GameApp::eventFilter(QObject *watched, QEvent *event)
     // The program ends when its last window on the screen closes. A minimised about window is
     // not on the screen and has no taskbar button to come back by, so it closes with the game
     // window, or as soon as it is minimised once the game window has closed.
-    if (m_about && watched == m_window && event->type() == QEvent::Close) {
-        if (m_about->isMinimized())
-            m_about->close();
-    } else if (m_about && watched == m_about && event->type() == QEvent::WindowStateChange) {
-        if (m_about->isMinimized() && !(m_window && m_window->isVisible()))
-            QMetaObject::invokeMethod(m_about, [about = m_about] { if (about) about->close(); },
-                                      Qt::QueuedConnection);
+    // The windows are told apart by qobject_cast, which sees no window that is being destroyed:
+    // a window's last events come when only its QWidget part is left.
+    switch (event->type()) {
+    case QEvent::Close:
+        if (auto *window = qobject_cast<Vorlap *>(watched); window && window == m_window) {
+            if (m_about && m_about->isMinimized())
+                m_about->close();
+        }
+        break;
+    case QEvent::WindowStateChange:
+        if (auto *about = qobject_cast<zabout *>(watched); about && about->isMinimized()) {
+            if (!m_window || !m_window->isVisible())
+                QMetaObject::invokeMethod(about, [about] { about->close(); }, Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
