@@ -52,6 +52,20 @@ constexpr std::array<Picture, 8> Pictures = {{
     {{"Image5", 5760, 480, 1572, 4092}, ":/pictures/figure.svg", true, "Hanged man", {}},
 }};
 
+// The stages reach the pictures through their pieces, so every piece has exactly one picture.
+constexpr bool eachPieceHasOnePicture()
+{
+    for (int piece = 0; piece < PieceCount; ++piece) {
+        int pictures = 0;
+        for (const Picture &picture : Pictures)
+            pictures += picture.piece == Piece(piece) ? 1 : 0;
+        if (pictures != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(eachPieceHasOnePicture());
+
 // The other controls; weerg lies in Frame2, the rest on the window.
 constexpr Place Frame2Place{"Frame2", 240, 1800, 3012, 852};
 constexpr Place WeergPlace{"weerg", 120, 240, 120, 552};
@@ -327,8 +341,8 @@ void Vorlap::mnuStoppen_Click()
 void Vorlap::mnuHelpm_Click()
 {
     MessageBoxes::tell(this, QStringLiteral("Help"),
-         QStringLiteral("You have to find the word on the dots by clicking the letters."),
-         QMessageBox::Question);
+                       QStringLiteral("You have to find the word on the dots by clicking the letters."),
+                       QMessageBox::Question);
 }
 
 void Vorlap::mnuInfo_Click()
