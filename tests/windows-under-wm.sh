@@ -7,7 +7,7 @@
 # for no minimise box, and closes windows through their close box:
 #   - the game window and the about window are centred by their frame, title bar included, at
 #     every load: at start-up, after a replay, and an about window opened anew;
-#   - Help > About brings a minimised about window back, restored and in front;
+#   - Help > About brings the about window back in front, when minimised and when behind;
 #   - closing the game window while the about window is minimised ends the program; while the
 #     about window is shown, the program runs on until it is closed too.
 # Screenshots of the screen go to SCREENSHOT_FOLDER, to be looked at.
@@ -116,6 +116,17 @@ expect_centred() { # WINDOW WHAT
     [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "$2 is not centred by its frame"
 }
 
+expect_in_front() { # WINDOW WHAT: the window is the active one and the top of the stack
+    local active top
+    for _ in $(seq 50); do
+        active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
+        top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ' ' | tr , '\n' | tail -n 1)
+        [ "$((active))" -eq "$1" ] && [ "$((top))" -eq "$1" ] && { echo "$2, in front"; return 0; }
+        sleep 0.1
+    done
+    fail "$2, but not in front"
+}
+
 open_about() { # GAME_WINDOW
     xdotool windowactivate --sync "$1"
     xdotool key --clearmodifiers alt+h
@@ -158,9 +169,7 @@ xdotool windowminimize "$about"
 wait_map_state "$about" IsUnMapped
 open_about "$game"
 wait_map_state "$about" IsViewable
-active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
-[ "$((active))" -eq "$about" ] || fail "the about window came back, but not in front"
-echo "about window: minimised, then brought back by Help > About, in front"
+expect_in_front "$about" "about window: minimised, then brought back by Help > About"
 import -window root "$shots/about-restored.png"
 
 # The letter A (the first button, 24, 280 below the menu bar of 19) wins; Enter answers Yes.
@@ -172,6 +181,12 @@ wait_window Tobrelo "$game"; game=$window
 expect_centred "$game" "game window after a replay"
 import -window root "$shots/game-after-replay.png"
 [ "$(map_state "$about")" = IsViewable ] || fail "the replay closed the about window"
+# The new game window comes up in front of the about window.
+top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ' ' | tr , '\n' | tail -n 1)
+[ "$((top))" -eq "$game" ] || fail "the new game window is not in front of the about window"
+open_about "$game"
+expect_in_front "$about" "about window: behind the new game window, then brought forward by Help > About"
+import -window root "$shots/about-after-replay.png"
 
 xdotool windowminimize "$about"
 wait_map_state "$about" IsUnMapped
