@@ -6,7 +6,7 @@
 # which frames them only after they are mapped, may minimise the about window although it asks
 # for no minimise box, and closes windows through their close box:
 #   - the game window and the about window are centred by their frame, title bar included, at
-#     every load: at start-up, after a replay, and an about window opened anew;
+#     every load: at start-up, after a replay, and the about window when it opens;
 #   - Help > About brings the about window back in front, when minimised and when behind;
 #   - closing the game window while the about window is minimised ends the program; while the
 #     about window is shown, the program runs on until it is closed too.
