@@ -65,7 +65,7 @@ void BM_ChooseWord(benchmark::State &state)
     std::mt19937 random(1);
     std::uniform_real_distribution<float> r(0.0f, 1.0f);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(chooseWord(channels, r(random)));
+        benchmark::DoNotOptimize(chooseWord(channels, r(random), 15));
         channels.closeAll();
     }
     state.SetBytesProcessed(state.iterations() * fileSize(words));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outsidetext.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -19,11 +21,3 @@ public:
 private:
     QString m_message;
 };
-
-// A text of unbounded length (a word, an item of the word list) shortened for a message, so
-// that a message box never has to lay out a whole file.
-inline QString forMessage(const QString &text)
-{
-    constexpr qsizetype Longest = 40;
-    return text.size() <= Longest ? text : text.left(Longest) + QChar(0x2026);
-}

@@ -83,7 +83,7 @@ void GameApp::reloadWindow()
 
 void GameApp::fail(const GameError &error)
 {
-    std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(error.message()));
+    std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(forTerminal(error.message())));
     ::tell(nullptr, QStringLiteral("Tobrelo"), error.message(), QMessageBox::Critical);
     m_exit(1);
 }

@@ -1,7 +1,9 @@
 #include "vorlap.h"
 
+#include "characters.h"
 #include "endgame.h"
 #include "gallows.h"
+#include "gamestart.h"
 #include "guess.h"
 #include "messagebox.h"
 #include "mmcontrol.h"
@@ -240,7 +242,7 @@ void Vorlap::Form_Load()
 {
     Raad->setText(chooseGameWord(m_session));
     startWord(m_session.module1, Raad->text());
-    const int length = int(Raad->text().size());
+    const int length = int(characterCount(Raad->text()));
     for (int i = 1; i <= length; ++i)
         setWeerg(weerg->text() + m_session.module1.Shown(i));
 }
