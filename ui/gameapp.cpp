@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -19,6 +20,16 @@ void centre(QWidget &window)
     QRect frame = window.frameGeometry();
     frame.moveCenter(window.screen()->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+// A window larger than the screen (a small screen, a large scale factor) is centred off the
+// screen's top and left edges, and its title bar and menu with it. Applied after centring: it
+// moves the window only then, and only so far that its top-left corner is on the screen.
+void keepTopLeftOnScreen(QWidget &window)
+{
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 } // namespace
@@ -65,6 +76,7 @@ bool GameApp::loadWindow()
     connect(window, &Vorlap::aboutRequested, this, &GameApp::showAbout);
     m_window = window;
     centre(*window);
+    keepTopLeftOnScreen(*window);
     window->show();
     return true;
 }
