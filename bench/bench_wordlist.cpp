@@ -6,6 +6,7 @@
 #include "wordlist.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr long ListSizes[] = {10, 1'000, 100'000, 1'000'000};
+// The shipped list is measured as it is; its folder is named 0.
+constexpr long ShippedList = 0;
 constexpr size_t ScanBlock = 256 * 1024;
 
 QTemporaryDir *listsDir = nullptr;
@@ -60,6 +63,7 @@ qint64 fileSize(long words)
 void BM_ChooseWord(benchmark::State &state)
 {
     const long words = state.range(0);
+    setWordListPass(WordListPass(state.range(1)));
     QDir::setCurrent(folderFor(words));
     FileChannels channels;
     std::mt19937 random(1);
@@ -105,14 +109,22 @@ int main(int argc, char *argv[])
     QTemporaryDir lists;
     listsDir = &lists;
     std::vector<RatioReporter::Ratio> ratios;
-    for (const long words : ListSizes) {
-        writeList(folderFor(words), words);
-        // Side by side: each size's pair runs one right after the other.
-        benchmark::RegisterBenchmark("BM_ChooseWord", BM_ChooseWord)->Arg(words)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_RawLineScan", BM_RawLineScan)->Arg(words)->Unit(benchmark::kMicrosecond);
+    QDir().mkpath(folderFor(ShippedList));
+    QFile::copy(QStringLiteral(TOBRELO_DATA_DIR "/engwoord.dat"),
+                QDir(folderFor(ShippedList)).filePath(QString::fromLatin1(WordListFile)));
+    for (const long words : {ShippedList, 1'000'000L}) {
+        if (words != ShippedList)
+            writeList(folderFor(words), words);
+        // Side by side: each size's runs follow one another.
         const std::string size = std::to_string(words);
-        ratios.push_back({"word choice / raw line scan, " + size + " words",
-                          "BM_ChooseWord/" + size, "BM_RawLineScan/" + size});
+        for (int pass : {0, 1, 2})
+            benchmark::RegisterBenchmark("BM_ChooseWord", BM_ChooseWord)->Args({words, pass})->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_RawLineScan", BM_RawLineScan)->Arg(words)->Unit(benchmark::kMicrosecond);
+        for (const auto &[pass, name] : {std::pair{0, "item by item"}, {1, "64-byte pass"}, {2, "SSE2 pass"}})
+            ratios.push_back({std::string(name) + " / raw scan, " + size,
+                              "BM_ChooseWord/" + size + "/" + std::to_string(pass), "BM_RawLineScan/" + size});
+        ratios.push_back({"64-byte pass / item by item, " + size, "BM_ChooseWord/" + size + "/1", "BM_ChooseWord/" + size + "/0"});
+        ratios.push_back({"SSE2 pass / item by item, " + size, "BM_ChooseWord/" + size + "/2", "BM_ChooseWord/" + size + "/0"});
     }
 
     RatioReporter reporter(ratios);

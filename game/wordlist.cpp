@@ -172,7 +172,7 @@ struct ChunkClasses
 };
 
 #if defined(__SSE2__)
-ChunkClasses classify(const char *chunk)
+ChunkClasses classifySse2(const char *chunk)
 {
     const __m128i comma = _mm_set1_epi8(',');
     const __m128i cr = _mm_set1_epi8('\r');
@@ -193,8 +193,8 @@ ChunkClasses classify(const char *chunk)
     }
     return classes;
 }
-#else
-ChunkClasses classify(const char *chunk)
+#endif
+ChunkClasses classifyScalar(const char *chunk)
 {
     ChunkClasses classes;
     for (int i = 0; i < ChunkSize; ++i) {
@@ -209,7 +209,8 @@ ChunkClasses classify(const char *chunk)
     }
     return classes;
 }
-#endif
+
+WordListPass g_pass = WordListPass::ChunksSse2;
 
 QString words(qint64 n)
 {
@@ -486,6 +487,13 @@ qint64 WordListReader::passItems(qint64 n)
 {
     if (n <= 0)
         return 0;
+    if (g_pass == WordListPass::ItemByItem) {
+        qint64 passed = 0;
+        while (passed < n && nextItem(nullptr) == Item::Read)
+            ++passed;
+        return passed;
+    }
+    const bool isScalar = g_pass == WordListPass::Chunks;
     enum class State { BetweenItems, InItem, InQuotes };
     State state = skipByteOrderMark() ? State::BetweenItems : State::InItem;
     qint64 passed = 0;
@@ -494,7 +502,7 @@ qint64 WordListReader::passItems(qint64 n)
             const char *const chunk = m_buffer.get() + m_pos;
             const int length = int(std::min<qsizetype>(ChunkSize, m_end - m_pos));
             const quint64 inChunk = length == ChunkSize ? ~quint64(0) : (quint64(1) << length) - 1;
-            const ChunkClasses classes = classify(chunk);
+            const ChunkClasses classes = isScalar ? classifyScalar(chunk) : classifySse2(chunk);
             int at = 0;
             while (at < length) {
                 const quint64 ahead = inChunk & (~quint64(0) << at);
@@ -613,6 +621,11 @@ bool WordListReader::readWord(Word &word, qsizetype keepBytes)
         return false;
     word = item.word();
     return true;
+}
+
+void setWordListPass(WordListPass pass)
+{
+    g_pass = pass;
 }
 
 QString decodeWord(QByteArrayView bytes)
