@@ -1,6 +1,7 @@
-// The word choice of a game start on generated lists of 10 to 1,000,000 words, against the
-// least any reader of the same file can do: read it in large blocks and find the line ends
-// with memchr. The ratio of the two is printed at the end.
+// The word choice of a game start, and the reading of every word as tobrelo-words does it, on
+// the shipped list and on generated lists of 10 to 1,000,000 words, against the least any
+// reader of the same file can do: read it in large blocks and find the line ends with memchr.
+// The ratios are printed at the end.
 #include "benchratios.h"
 #include "filechannels.h"
 #include "wordlist.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-constexpr long ListSizes[] = {10, 1'000, 100'000, 1'000'000};
 // The shipped list is measured as it is; its folder is named 0.
 constexpr long ShippedList = 0;
+constexpr long ListSizes[] = {ShippedList, 10, 1'000, 100'000, 1'000'000};
 constexpr size_t ScanBlock = 256 * 1024;
 
 QTemporaryDir *listsDir = nullptr;
@@ -63,7 +64,6 @@ qint64 fileSize(long words)
 void BM_ChooseWord(benchmark::State &state)
 {
     const long words = state.range(0);
-    setWordListPass(WordListPass(state.range(1)));
     QDir::setCurrent(folderFor(words));
     FileChannels channels;
     std::mt19937 random(1);
@@ -71,6 +71,25 @@ void BM_ChooseWord(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(chooseWord(channels, r(random), 15));
         channels.closeAll();
+    }
+    state.SetBytesProcessed(state.iterations() * fileSize(words));
+}
+
+// Every word read and kept, one after the other, as tobrelo-words reads a list.
+void BM_ReadEveryWord(benchmark::State &state)
+{
+    const long words = state.range(0);
+    QFile file(QDir(folderFor(words)).filePath(QString::fromLatin1(WordListFile)));
+    for (auto _ : state) {
+        file.open(QIODevice::ReadOnly);
+        WordListReader reader(file, file.fileName());
+        reader.readCount();
+        Word word;
+        long read = 0;
+        while (reader.readWord(word, 4096))
+            ++read;
+        benchmark::DoNotOptimize(read);
+        file.close();
     }
     state.SetBytesProcessed(state.iterations() * fileSize(words));
 }
@@ -112,19 +131,17 @@ int main(int argc, char *argv[])
     QDir().mkpath(folderFor(ShippedList));
     QFile::copy(QStringLiteral(TOBRELO_DATA_DIR "/engwoord.dat"),
                 QDir(folderFor(ShippedList)).filePath(QString::fromLatin1(WordListFile)));
-    for (const long words : {ShippedList, 1'000'000L}) {
+    for (const long words : ListSizes) {
         if (words != ShippedList)
             writeList(folderFor(words), words);
         // Side by side: each size's runs follow one another.
         const std::string size = std::to_string(words);
-        for (int pass : {0, 1, 2})
-            benchmark::RegisterBenchmark("BM_ChooseWord", BM_ChooseWord)->Args({words, pass})->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_ChooseWord", BM_ChooseWord)->Arg(words)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_ReadEveryWord", BM_ReadEveryWord)->Arg(words)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_RawLineScan", BM_RawLineScan)->Arg(words)->Unit(benchmark::kMicrosecond);
-        for (const auto &[pass, name] : {std::pair{0, "item by item"}, {1, "64-byte pass"}, {2, "SSE2 pass"}})
-            ratios.push_back({std::string(name) + " / raw scan, " + size,
-                              "BM_ChooseWord/" + size + "/" + std::to_string(pass), "BM_RawLineScan/" + size});
-        ratios.push_back({"64-byte pass / item by item, " + size, "BM_ChooseWord/" + size + "/1", "BM_ChooseWord/" + size + "/0"});
-        ratios.push_back({"SSE2 pass / item by item, " + size, "BM_ChooseWord/" + size + "/2", "BM_ChooseWord/" + size + "/0"});
+        const std::string label = words == ShippedList ? std::string("shipped list") : size + " words";
+        ratios.push_back({"word choice / raw line scan, " + label, "BM_ChooseWord/" + size, "BM_RawLineScan/" + size});
+        ratios.push_back({"every word read / raw line scan, " + label, "BM_ReadEveryWord/" + size, "BM_RawLineScan/" + size});
     }
 
     RatioReporter reporter(ratios);

@@ -163,6 +163,12 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
+// The words that are not kept are passed 64 bytes at a time where SSE2 finds the bytes that
+// matter in them. Measured side by side (README, Performance), that is 3.6 times as fast as
+// passing them item by item on a list of a million words; the same pass with a plain loop to
+// find those bytes was no faster than item by item, so without SSE2 they are passed item by
+// item.
+#if defined(__SSE2__)
 // Which bytes of a 64-byte chunk matter between and inside items; bit i is byte i.
 struct ChunkClasses
 {
@@ -171,8 +177,7 @@ struct ChunkClasses
     quint64 quote = 0;
 };
 
-#if defined(__SSE2__)
-ChunkClasses classifySse2(const char *chunk)
+ChunkClasses classify(const char *chunk)
 {
     const __m128i comma = _mm_set1_epi8(',');
     const __m128i cr = _mm_set1_epi8('\r');
@@ -194,23 +199,6 @@ ChunkClasses classifySse2(const char *chunk)
     return classes;
 }
 #endif
-ChunkClasses classifyScalar(const char *chunk)
-{
-    ChunkClasses classes;
-    for (int i = 0; i < ChunkSize; ++i) {
-        const int c = static_cast<unsigned char>(chunk[i]);
-        const quint64 bit = quint64(1) << i;
-        if (isBlank(c) || isLineEnd(c))
-            classes.passedBetweenItems |= bit;
-        if (EndsItem[c])
-            classes.endsItem |= bit;
-        if (c == '"')
-            classes.quote |= bit;
-    }
-    return classes;
-}
-
-WordListPass g_pass = WordListPass::ChunksSse2;
 
 QString words(qint64 n)
 {
@@ -479,21 +467,21 @@ WordListReader::Item WordListReader::nextItem(ItemText *keep)
 }
 
 // Passes up to n items without keeping them and returns how many it passed, fewer only at the
-// end of the file. It looks at 64 bytes at a time for the few kinds of byte that matter, so a
-// list of a million words costs little more than reading the file, and it allocates nothing.
+// end of the file. With SSE2 it looks at 64 bytes at a time for the few kinds of byte that
+// matter, so a list of a million words costs little more than reading the file; it allocates
+// nothing.
 // It leaves the reader where nextItem would have: on the first byte of the last item passed,
 // or after its closing quote, with the rest of that item still to be passed.
 qint64 WordListReader::passItems(qint64 n)
 {
     if (n <= 0)
         return 0;
-    if (g_pass == WordListPass::ItemByItem) {
-        qint64 passed = 0;
-        while (passed < n && nextItem(nullptr) == Item::Read)
-            ++passed;
-        return passed;
-    }
-    const bool isScalar = g_pass == WordListPass::Chunks;
+#if !defined(__SSE2__)
+    qint64 passed = 0;
+    while (passed < n && nextItem(nullptr) == Item::Read)
+        ++passed;
+    return passed;
+#else
     enum class State { BetweenItems, InItem, InQuotes };
     State state = skipByteOrderMark() ? State::BetweenItems : State::InItem;
     qint64 passed = 0;
@@ -502,7 +490,7 @@ qint64 WordListReader::passItems(qint64 n)
             const char *const chunk = m_buffer.get() + m_pos;
             const int length = int(std::min<qsizetype>(ChunkSize, m_end - m_pos));
             const quint64 inChunk = length == ChunkSize ? ~quint64(0) : (quint64(1) << length) - 1;
-            const ChunkClasses classes = isScalar ? classifyScalar(chunk) : classifySse2(chunk);
+            const ChunkClasses classes = classify(chunk);
             int at = 0;
             while (at < length) {
                 const quint64 ahead = inChunk & (~quint64(0) << at);
@@ -553,6 +541,7 @@ qint64 WordListReader::passItems(qint64 n)
     if (state == State::InQuotes)
         failOnOpenQuote();
     return passed;
+#endif
 }
 
 qint64 WordListReader::readCount()
@@ -621,11 +610,6 @@ bool WordListReader::readWord(Word &word, qsizetype keepBytes)
         return false;
     word = item.word();
     return true;
-}
-
-void setWordListPass(WordListPass pass)
-{
-    g_pass = pass;
 }
 
 QString decodeWord(QByteArrayView bytes)

@@ -80,9 +80,5 @@ qint64 pickIndex(qint64 count, float r);
 // the word at the position r draws, or the start of a word longer than `longest` characters.
 Word chooseWord(FileChannels &channels, float r, qint64 longest);
 
-// For measuring only: how the words that are not kept are passed.
-enum class WordListPass { ItemByItem, Chunks, ChunksSse2 };
-void setWordListPass(WordListPass pass);
-
 inline constexpr char WordListFile[] = "engwoord.dat";
 inline constexpr int WordListChannel = 1;
