@@ -11,7 +11,7 @@
 // anywhere; the rest is the file. An input shorter than four bytes is an empty file with r = 0.
 //
 // Byte 0 = 254 is the long file instead: its first line is read once and the rest over and
-// over, 24 MiB in all, three times what one allocation may take here (-malloc_limit_mb=8), so
+// over, 9 MiB in all, more than one allocation may take here (-malloc_limit_mb=8), so
 // an item without separators longer than the fuzzer's memory limit is read as a stream; the
 // reading must keep its memory flat and still end with a word or a short message.
 
@@ -86,7 +86,7 @@ private:
     qint64 m_at = 0;
 };
 
-constexpr qint64 LongFile = qint64(24) << 20;
+constexpr qint64 LongFile = qint64(9) << 20;
 
 void playWord(const QString &word)
 {

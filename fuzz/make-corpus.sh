@@ -12,7 +12,7 @@ last='\xff\xff\xff\xff'
 middle='\x00\x00\x00\x80'
 byteByByte='\x01\x00\x00\x80'
 threeAtATime='\x03\xff\xff\xff'
-# The long file: the first line once, the rest over and over, 24 MiB in all.
+# The long file: the first line once, the rest over and over, 9 MiB in all.
 long='\xfe\x00\x00\x00'
 
 seed crlf-lines            "$first"  '3\r\nplum\r\npear\r\nfig\r\n'

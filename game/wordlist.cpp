@@ -37,6 +37,24 @@ constexpr std::array<bool, 256> EndsItem = [] {
     return table;
 }();
 
+// The first byte in [from, end) that ends an unquoted item. Eight bytes at a time are tested
+// for any of the three at once, so that a long item goes by at the speed of memory.
+const char *findItemEnd(const char *from, const char *end)
+{
+    constexpr quint64 Ones = 0x0101010101010101u;
+    constexpr quint64 Highs = 0x8080808080808080u;
+    const auto hasZeroByte = [](quint64 x) { return (x - Ones) & ~x & Highs; };
+    while (end - from >= 8) {
+        quint64 eight;
+        std::memcpy(&eight, from, 8);
+        if (hasZeroByte(eight ^ (Ones * ',')) | hasZeroByte(eight ^ (Ones * '\r'))
+            | hasZeroByte(eight ^ (Ones * '\n')))
+            break;
+        from += 8;
+    }
+    return std::find_if(from, end, [](char c) { return EndsItem[static_cast<unsigned char>(c)]; });
+}
+
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five bytes it leaves undefined
 // keep their Latin-1 control characters, as Windows itself maps them.
 constexpr std::array<char16_t, 32> Windows1252High = {
@@ -95,25 +113,22 @@ public:
 
     void take(QByteArrayView bytes)
     {
-        qsizetype at = 0;
+        // Once the bytes are not UTF-8, only their number counts.
         if (!m_isValid) {
-            at = bytes.size();
-        } else {
-            // Plain ASCII, the bulk of any long word, eight bytes at a time.
-            while (m_needed == 0 && bytes.size() - at >= 8) {
-                quint64 eight;
-                std::memcpy(&eight, bytes.data() + at, 8);
-                if (eight & 0x8080808080808080u)
-                    break;
-                m_characters += 8;
-                at += 8;
-            }
-            m_bytes += at;
-        }
-        if (!m_isValid) {
-            m_bytes += bytes.size() - at;
+            m_bytes += bytes.size();
             return;
         }
+        qsizetype at = 0;
+        // Plain ASCII, the bulk of any long word, eight bytes at a time.
+        while (m_needed == 0 && bytes.size() - at >= 8) {
+            quint64 eight;
+            std::memcpy(&eight, bytes.data() + at, 8);
+            if (eight & 0x8080808080808080u)
+                break;
+            m_characters += 8;
+            at += 8;
+        }
+        m_bytes += at;
         for (; at < bytes.size(); ++at)
             take(static_cast<unsigned char>(bytes[at]));
     }
@@ -452,9 +467,7 @@ WordListReader::Item WordListReader::nextItem(ItemText *keep)
     while (fill()) {
         const char *from = m_buffer.get() + m_pos;
         const char *end = m_buffer.get() + m_end;
-        const char *to = std::find_if(from, end, [](char c) {
-            return EndsItem[static_cast<unsigned char>(c)];
-        });
+        const char *to = findItemEnd(from, end);
         m_pos = to - m_buffer.get();
         if (keep && !keep->takeUnquoted(QByteArrayView(from, to - from)))
             return Item::TooLong;
