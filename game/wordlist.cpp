@@ -287,7 +287,7 @@ struct WordListReader::ItemText
             --content;
         if (content > 0) {
             if (mostBytes != 0 && scan.bytes() + content > mostBytes) {
-                take(bytes.first(mostBytes - scan.bytes()));
+                take(bytes.first(std::clamp<qsizetype>(mostBytes - scan.bytes(), 0, content)));
                 return false;
             }
             isInBlanks = false;

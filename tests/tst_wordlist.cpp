@@ -236,6 +236,8 @@ void WordListTest::readsTheSameHoweverFewBytesEachReadBrings_data()
     QTest::newRow("last word, one byte a read") << tenWords << qint64(1) << qint64(10) << "ten";
     QTest::newRow("quoted words over many reads") << QByteArray("3\n\"a, b\"\nplum\n\"c\nd\"") << qint64(1) << qint64(3) << "c\nd";
     QTest::newRow("open quote passed over reads") << QByteArray("3\nplum\n\"pear,fig\n") << qint64(2) << qint64(1) << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
+    QTest::newRow("blanks inside the count over reads") << "1" + QByteArray(100, ' ') + "2\nplum" << qint64(50) << qint64(1)
+        << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item, \"1" + QString(39, ' ') + "\u2026\", is longer than any number.";
     QTest::newRow("windows-1252 word, one byte a read") << QByteArray("2\r\nplum\r\n\xBB\xBF" "3\r\n") << qint64(1) << qint64(2) << QString::fromUtf8("\u00BB\u00BF" "3");
     QTest::newRow("too few words, one byte a read") << QByteArray("5,plum,pear") << qint64(1) << qint64(5) << "error: The word list \"engwoord.dat\" ends after 2 words, but it says it holds 5.";
 }
