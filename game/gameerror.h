@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "outsidetext.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -21,11 +23,3 @@ public:
 private:
     QString m_message;
 };
-
-// A text of unbounded length (a word, an item of the word list) shortened for a message, so
-// that a message box never has to lay out a whole file.
-inline QString forMessage(const QString &text)
-{
-    constexpr qsizetype Longest = 40;
-    return text.size() <= Longest ? text : text.left(Longest) + QChar(0x2026);
-}

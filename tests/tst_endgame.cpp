@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using Box = MessageBoxAnswerer::Box;
 
 namespace {
@@ -71,6 +73,7 @@ private slots:
     void playAgainQuestionIsOnlyAnsweredByItsButtons();
     void noEndsTheEventLoopWithStatusZero();
     void twoHundredReplaysLeaveOneWindowAndNoGrowth();
+    void replayWithoutWordListEndsWithItsMessage_data();
     void replayWithoutWordListEndsWithItsMessage();
 
 private:
@@ -295,17 +298,33 @@ void EndGameTest::twoHundredReplaysLeaveOneWindowAndNoGrowth()
     QCOMPARE(f().state().ClickCount, qint16(100 * 1 + 100 * 10));
 }
 
+void EndGameTest::replayWithoutWordListEndsWithItsMessage_data()
+{
+    // What happens to the word list during the game, and the end of the message at the replay.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("removed") << "remove" << " in the folder \"%1\": No such file or directory.";
+    QTest::newRow("replaced by a named pipe") << "pipe" << " in the folder \"%1\": it is a named pipe, not a regular file.";
+    QTest::newRow("working folder deleted") << "folder" << ": the working folder no longer exists.";
+}
+
 void EndGameTest::replayWithoutWordListEndsWithItsMessage()
 {
+    QFETCH(QString, change);
+    QFETCH(QString, message);
     QVERIFY(f().start("a"));
+    const QString folder = QDir::currentPath();
     QVERIFY(QFile::remove(QStringLiteral("engwoord.dat")));
+    if (change == QStringLiteral("pipe"))
+        QCOMPARE(::mkfifo("engwoord.dat", 0600), 0);
+    else if (change == QStringLiteral("folder"))
+        QVERIFY(QDir(folder).removeRecursively());
     f().answerer->script({QMessageBox::Yes, QMessageBox::Ok});
     f().click("a");
     QCOMPARE(f().answerer->boxes.size(), 2);
     const Box &failure = f().answerer->boxes[1];
     QCOMPARE(failure.icon, QMessageBox::Critical);
-    QCOMPARE(failure.text, QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"%1\": No such file or directory.")
-                               .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    QCOMPARE(failure.text, "Cannot open the file \"engwoord.dat\"" + QString(message).replace(QStringLiteral("%1"), folder));
     QCOMPARE(f().exits, QList<int>({1}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(countGameWindows(), 0);
