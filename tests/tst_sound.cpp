@@ -405,6 +405,7 @@ private slots:
     void playCueMakesTheThreeSettingsInOrder_data();
     void playCueMakesTheThreeSettingsInOrder();
     void cueIsReadWhenItIsPlayed();
+    void cueOfADeletedWorkingFolderIsNotLookedUpElsewhere();
     void controlIsAHiddenChildOfTheWindowAndDiesWithIt();
     void cueTakesOnlyWhatItCanPlay_data();
     void cueTakesOnlyWhatItCanPlay();
@@ -487,6 +488,29 @@ void SoundTest::cueIsReadWhenItIsPlayed()
     PlayCue(control, QStringLiteral("applaus.wav"));
     QVERIFY(!control.cue());
     QVERIFY(!control.isPlaying());
+}
+
+// A working folder deleted while the game runs holds no cue; the cue of the same name in the
+// folder above is not taken for it.
+void SoundTest::cueOfADeletedWorkingFolderIsNotLookedUpElsewhere()
+{
+    GameFixture game;
+    QVERIFY(copyCues());
+    QVERIFY(QDir().mkdir(QStringLiteral("gone")));
+    QVERIFY(QFile::copy(QStringLiteral("applaus.wav"), QStringLiteral("gone/applaus.wav")));
+    const QString parent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral("gone")));
+    QWidget window;
+    MMControl control(&window);
+    PlayCue(control, QStringLiteral("applaus.wav"));
+    QVERIFY(control.cue());
+
+    QVERIFY(QFile::remove(parent + QStringLiteral("/gone/applaus.wav")));
+    QVERIFY(QDir(parent).rmdir(QStringLiteral("gone")));
+    QVERIFY(QFile::exists(parent + QStringLiteral("/applaus.wav")));
+    PlayCue(control, QStringLiteral("applaus.wav"));
+    QVERIFY(!control.cue());
+    QVERIFY(QDir::setCurrent(parent));
 }
 
 void SoundTest::controlIsAHiddenChildOfTheWindowAndDiesWithIt()
