@@ -80,10 +80,13 @@ void CueOutput::prepare()
             return;
         const QAudioFormat format = outputFormat(device);
         m_sink = new QAudioSink(device, format, this);
-        m_sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
         m_layout = {format.sampleRate(), format.channelCount(), sampleTypeOf(format.sampleFormat())->type};
     }
     if (!m_output) {
+        // Asked for at every start: Qt 6.4 keeps what the server granted last time as its
+        // next request, and a server that grants less than asked (PulseAudio, adjusting the
+        // latency) would shrink the buffer to nothing over a few games.
+        m_sink->setBufferSize(m_sink->format().bytesForDuration(BufferMs * 1000));
         m_output = m_sink->start();
         m_written = 0;
     }

@@ -193,6 +193,28 @@ public:
         }
     }
 
+    // The longest run of exact silence between the first and the last sample above -40 dBFS
+    // in [from, to), in frames: a tone that came through whole has none.
+    qsizetype longestGap(qsizetype from, qsizetype to) const
+    {
+        auto value = [&](qsizetype frame) {
+            return qFromLittleEndian<qint16>(m_data.constData() + frame * RecordedFrameBytes) / 32768.0;
+        };
+        from /= RecordedFrameBytes;
+        to /= RecordedFrameBytes;
+        while (from < to && std::abs(value(from)) < 0.01)
+            ++from;
+        while (to > from && std::abs(value(to - 1)) < 0.01)
+            --to;
+        qsizetype longest = 0;
+        qsizetype run = 0;
+        for (qsizetype frame = from; frame < to; ++frame) {
+            run = value(frame) == 0 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    }
+
     Loudness between(qsizetype from, qsizetype to) const
     {
         return measure(QByteArrayView(m_data).sliced(from, to - from), RecordedChannels);
@@ -414,6 +436,7 @@ private slots:
 
     void cuePlaysOrStaysSilent_data();
     void cuePlaysOrStaysSilent();
+    void cueIsWholeAfterManyGames();
     void cueComesOutOfTheSpeakersWhileTheBoxIsUp_data();
     void cueComesOutOfTheSpeakersWhileTheBoxIsUp();
     void speakersStaySilentWithoutACue();
@@ -693,6 +716,38 @@ void SoundTest::cuePlaysOrStaysSilent()
     QVERIFY2(recorder.waitForSound(next, 1500), "the next game's cue was not heard");
     recorder.stop();
     closeDescriptor(held);
+}
+
+// The output is opened again after every cue that was cut off; forty games on, a cue still
+// comes through whole, with no gap (a buffer that shrank with every opening once chopped the
+// cues to pieces after twenty games).
+void SoundTest::cueIsWholeAfterManyGames()
+{
+    REQUIRE_PULSE_SINK(sink);
+    GameFixture game;
+    const WavBuilder b = layout(WavBuilder::Format::Pcm, 1, 44100, 16);
+    putCue(QStringLiteral("applaus.wav"), Hostile::None, b.file(b.tone(0.6)));
+    for (int round = 0; round < 40; ++round) {
+        MMControl cutOff;
+        PlayCue(cutOff, QStringLiteral("applaus.wav"));
+        QTest::qWait(5);
+    }
+    MonitorRecorder recorder;
+    QString error;
+    QVERIFY2(recorder.start(sink, error), qPrintable(error));
+    QWidget window;
+    MMControl control(&window);
+    QTest::qWait(100);
+    const qsizetype from = recorder.mark();
+    PlayCue(control, QStringLiteral("applaus.wav"));
+    QVERIFY(recorder.waitForSound(from, 1500));
+    QTest::qWait(900);
+    const qsizetype to = recorder.mark();
+    recorder.stop();
+    const Loudness heard = recorder.between(from, to);
+    qInfo("%s, longest gap %lld frames", qPrintable(describe(heard)), qint64(recorder.longestGap(from, to)));
+    QVERIFY2(recorder.longestGap(from, to) < 10, "the tone came through with gaps");
+    QVERIFY2(heard.soundSeconds >= 0.55 && heard.soundSeconds <= 0.65, qPrintable(describe(heard)));
 }
 
 void SoundTest::cueComesOutOfTheSpeakersWhileTheBoxIsUp_data()
