@@ -13,12 +13,13 @@
 
 namespace {
 
-// The output's buffer is kept short, so that a cue starts as soon as it is written, and the
-// first stretch of a cue is written well beyond it, so that the message box the game builds
-// right after "play" cannot starve the output while it keeps the event loop busy.
-constexpr int BufferMs = 40;
+// A buffer of 200 ms rides out a busy moment of the event loop (a message box being built, a
+// loaded machine) without a gap. The server starts a stream once its buffer is full, so the
+// first stretch of a cue, written at once, is longer than the buffer: the cue starts as soon as
+// it is written (a shorter buffer does not make it start sooner).
+constexpr int BufferMs = 200;
 constexpr int HeadStartMs = 300;
-constexpr int FeedIntervalMs = 10;
+constexpr int FeedIntervalMs = 20;
 
 struct SampleTypeOf
 {

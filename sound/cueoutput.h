@@ -4,13 +4,13 @@
 
 #include "wavfile.h"
 
+#include <QIODevice>
 #include <QObject>
 #include <QPointer>
 
 #include <optional>
 
 class QAudioSink;
-class QIODevice;
 class QTimer;
 
 // The program's one audio output for its cues, opened ahead of the first cue and kept open

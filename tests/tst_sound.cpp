@@ -193,6 +193,25 @@ public:
         }
     }
 
+    // Waits until the recording has been exactly silent for `ms`, so that what an earlier
+    // cue left in the sink has come through.
+    bool waitForSilence(int ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        qsizetype quietFrom = mark();
+        while (waited.elapsed() < 10000) {
+            QTest::qWait(10);
+            const qsizetype to = mark();
+            for (qsizetype at = quietFrom; at < to; at += 2)
+                if (qFromLittleEndian<qint16>(m_data.constData() + at) != 0)
+                    quietFrom = at - at % RecordedFrameBytes + RecordedFrameBytes;
+            if (to - quietFrom >= qsizetype(ms) * SampleRate / 1000 * RecordedFrameBytes)
+                return true;
+        }
+        return false;
+    }
+
     // The longest run of exact silence between the first and the last sample above -40 dBFS
     // in [from, to), in frames: a tone that came through whole has none.
     qsizetype longestGap(qsizetype from, qsizetype to) const
@@ -440,6 +459,20 @@ private slots:
     void cueComesOutOfTheSpeakersWhileTheBoxIsUp_data();
     void cueComesOutOfTheSpeakersWhileTheBoxIsUp();
     void speakersStaySilentWithoutACue();
+
+private:
+    // One recording for the whole cue table: parec takes a second or more to start.
+    MonitorRecorder *sharedRecorder(const QString &sink, QString &error)
+    {
+        if (!m_recorder) {
+            m_recorder = std::make_unique<MonitorRecorder>();
+            if (!m_recorder->start(sink, error))
+                m_recorder.reset();
+        }
+        return m_recorder.get();
+    }
+
+    std::unique_ptr<MonitorRecorder> m_recorder;
 };
 
 // Only a machine that cannot have PulseAudio at all skips the speaker tests; with-pulseaudio.sh
@@ -681,10 +714,12 @@ void SoundTest::cuePlaysOrStaysSilent()
     QVERIFY(copyCues());
     const int held = putCue(QStringLiteral("applaus.wav"), Hostile(kind), content);
     QVERIFY(game.start("plum"));
-    MonitorRecorder recorder;
     QString error;
-    QVERIFY2(recorder.start(sink, error), qPrintable(error));
+    MonitorRecorder *shared = sharedRecorder(sink, error);
+    QVERIFY2(shared, qPrintable(error));
+    MonitorRecorder &recorder = *shared;
     MMControl &control = game.window()->soundControl();
+    QVERIFY2(recorder.waitForSilence(150), "the sink never fell silent");
 
     const qsizetype from = recorder.mark();
     {
@@ -714,7 +749,6 @@ void SoundTest::cuePlaysOrStaysSilent()
     const qsizetype next = recorder.mark();
     PlayCue(game.window()->soundControl(), QStringLiteral("af.wav"));
     QVERIFY2(recorder.waitForSound(next, 1500), "the next game's cue was not heard");
-    recorder.stop();
     closeDescriptor(held);
 }
 
@@ -737,7 +771,7 @@ void SoundTest::cueIsWholeAfterManyGames()
     QVERIFY2(recorder.start(sink, error), qPrintable(error));
     QWidget window;
     MMControl control(&window);
-    QTest::qWait(100);
+    QVERIFY2(recorder.waitForSilence(150), "the sink never fell silent");
     const qsizetype from = recorder.mark();
     PlayCue(control, QStringLiteral("applaus.wav"));
     QVERIFY(recorder.waitForSound(from, 1500));
