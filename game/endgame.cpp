@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "endgame.h"
 
 #include "gamehost.h"
+#include "maker.h"
 #include "randomsource.h"
 #include "session.h"
 #include "wordlist.h"

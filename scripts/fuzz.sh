@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers (fuzz/) with clang in build-fuzz/ and runs them for SECONDS in all
 # (default 60), half each: the word list reader, and the cue reader (the RIFF/WAVE parser and
 # its rendering). Fails on any crash, sanitizer report, leak, input slower than 5 seconds, or

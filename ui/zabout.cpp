@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zabout.h"
 
-#include "endgame.h"
+#include "maker.h"
 #include "picturebox.h"
 #include "twips.h"
 
