@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
@@ -62,7 +63,13 @@ QAudioFormat outputFormat(const QAudioDevice &device)
 
 CueOutput &CueOutput::instance()
 {
-    static CueOutput *const output = new CueOutput;
+    static CueOutput *const output = [] {
+        // The stream is closed while the application still stands: Qt 6.4's PulseAudio
+        // engine, torn down with the library after main, aborts in the server's main loop
+        // when a stream is still open then.
+        qAddPostRoutine([] { instance().close(); });
+        return new CueOutput;
+    }();
     return *output;
 }
 
@@ -75,6 +82,8 @@ CueOutput::CueOutput()
 
 void CueOutput::prepare()
 {
+    if (m_isClosed)
+        return;
     if (!m_sink) {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
@@ -113,9 +122,12 @@ void CueOutput::stop(const void *owner)
         stopAll();
 }
 
-bool CueOutput::isOpen() const
+void CueOutput::close()
 {
-    return m_output;
+    stopAll();
+    m_isClosed = true;
+    if (m_sink)
+        m_sink->stop();
 }
 
 bool CueOutput::isPlaying(const void *owner) const

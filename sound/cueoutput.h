@@ -20,7 +20,7 @@ class QTimer;
 //
 // It is made on first use and never destroyed: Qt 6.4 runs the event loop inside the
 // destructor of an audio output, which must not happen while a window is being torn down.
-// The stream ends with the process.
+// Its stream is closed as the application object goes.
 class CueOutput : public QObject
 {
 public:
@@ -32,8 +32,9 @@ public:
     void play(const WavFile &cue, const void *owner);
     // Stops the cue playing for `owner`, if any, with what the output still holds of it.
     void stop(const void *owner);
+    // Stops whatever plays and closes the output for good, as the application ends.
+    void close();
 
-    bool isOpen() const;
     bool isPlaying(const void *owner) const;
     SampleLayout layout() const { return m_layout; }
 
@@ -48,6 +49,7 @@ private:
     SampleLayout m_layout;
     std::optional<WavFile> m_cue;
     const void *m_owner = nullptr;
+    bool m_isClosed = false;
     qint64 m_nextFrame = 0;    // the cue's next frame to render, in the output's layout
     QByteArray m_pending;      // rendered, not yet taken by the output
     qint64 m_written = 0;      // bytes taken by the output since it was opened
