@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class QFile;
 
@@ -15,6 +18,10 @@ class QFile;
 // Returns why it could not, in words for a message ("No such file or directory", "it is a
 // named pipe, not a regular file"), or an empty text when the file is open.
 QString openRegularFile(QFile &file, const QString &fileName);
+
+// The whole of a regular file of at most `maxBytes` bytes, opened as openRegularFile does.
+// Anything else, a larger file or one that cannot be read yields nothing, at once.
+std::optional<QByteArray> readRegularFile(const QString &fileName, qint64 maxBytes);
 
 // The working folder as the system reports it.
 struct WorkingFolder

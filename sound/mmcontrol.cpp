@@ -2,64 +2,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mmcontrol.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSoundEffect>
-#include <QUrl>
-#include <QtEndian>
+#include "cueoutput.h"
+#include "regularfile.h"
 
-namespace {
-
-// Whether the file is a RIFF WAVE file that holds the whole of its sample data. Qt's sample
-// loader waits for the rest of a file cut short (or empty) for ever, and while it waits,
-// releasing any other sound blocks the program: such a file must never reach it.
-bool holdsWholeWave(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray riff = file.read(12);
-    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
-        return false;
-    const qint64 size = file.size();
-    for (qint64 at = 12; at + 8 <= size;) {
-        if (!file.seek(at))
-            return false;
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8)
-            return false;
-        const qint64 length = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (chunk.startsWith("data"))
-            return at + 8 + length <= size;
-        at += 8 + length + (length & 1);
-    }
-    return false;
-}
-
-} // namespace
+#include <QTimer>
 
 MMControl::MMControl(QWidget *parent) : QWidget(parent)
 {
     hide();
+    // Opened once the window is up, so that neither the window's start nor the first cue
+    // waits for it.
+    QTimer::singleShot(0, this, [] { CueOutput::instance().prepare(); });
 }
 
-MMControl::~MMControl() = default;
+MMControl::~MMControl()
+{
+    CueOutput::instance().stop(this);
+}
 
 void MMControl::setCommand(const QString &command)
 {
     m_command = command;
-    if (command == QLatin1String("open")) {
-        // A new "open" replaces the device; a sound still playing on the old one stops.
-        delete m_device;
-        m_device = new QSoundEffect(this);
-        // A file that is missing or cut short leaves the device without a sound: it plays nothing.
-        const QString path = QDir::current().absoluteFilePath(m_fileName);
-        if (holdsWholeWave(path))
-            m_device->setSource(QUrl::fromLocalFile(path));
-    } else if (command == QLatin1String("play")) {
-        if (m_device)
-            m_device->play();
-    }
+    if (command == QLatin1String("open"))
+        open();
+    else if (command == QLatin1String("play"))
+        play();
+}
+
+bool MMControl::isPlaying() const
+{
+    return CueOutput::instance().isPlaying(this);
+}
+
+void MMControl::open()
+{
+    CueOutput::instance().stop(this);
+    m_cue.reset();
+    // By its bare name, in the working folder as it is now.
+    if (const std::optional<QByteArray> bytes = readRegularFile(m_fileName, MaxCueBytes))
+        m_cue = WavFile::parse(*bytes);
+}
+
+void MMControl::play()
+{
+    if (m_cue)
+        CueOutput::instance().play(*m_cue, this);
+    else
+        CueOutput::instance().stop(this);
 }
 
 void PlayCue(MMControl &control, const QString &fileName)

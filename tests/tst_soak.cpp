@@ -140,7 +140,7 @@ private slots:
 // list and cues. Wins after up to nine wrong letters, losses, Quit answered No, the about
 // window opened and closed; every game but the last ends with Yes, the last with No and the
 // farewell. What the process holds at game 10 and at game 1,000 is printed; the open descriptors
-// and the widgets must not have grown, nor the live objects beyond the few the sound cache has
+// and the widgets must not have grown, nor the live objects beyond the few the audio output has
 // in flight.
 void SoakTest::thousandGamesLeaveNothingBehind()
 {
@@ -173,9 +173,8 @@ void SoakTest::thousandGamesLeaveNothingBehind()
             const Footprint atLast = footprint();
             print("at game 1000:", atLast);
             QCOMPARE(atLast.widgets, atTen.widgets);
-            // The sound cache loads and drops its samples on a thread of its own, so a few
-            // objects come and go with no regard for the games; one left behind by every game
-            // would be hundreds.
+            // The audio output's sound system makes and drops a few objects of its own with no
+            // regard for the games; one left behind by every game would be hundreds.
             QVERIFY2(atLast.objects <= atTen.objects + ObjectsInFlight,
                      qPrintable(QStringLiteral("%1 live QObjects, %2 at game 10")
                                     .arg(atLast.objects).arg(atTen.objects)));

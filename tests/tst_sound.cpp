@@ -1,21 +1,36 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cueoutput.h"
+#include "endgame.h"
 #include "gamefixture.h"
 #include "mmcontrol.h"
 #include "vorlap.h"
+#include "wavbuilder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QTest>
-#include <QUrl>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using Box = MessageBoxAnswerer::Box;
 
@@ -124,32 +139,6 @@ void writeFile(const QString &name, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// A well-formed WAV file of 32-bit float samples: a format the sound control's device does
-// not play, though its header is in order.
-QByteArray floatWav()
-{
-    const quint32 frames = SampleRate / 2;
-    QByteArray samples(frames * 4, '\0');
-    for (quint32 i = 0; i < frames; ++i)
-        qToLittleEndian<float>(float(0.5 * std::sin(i * 0.06)), samples.data() + 4 * i);
-    QByteArray wav;
-    auto u32 = [&](quint32 value) { wav.append(reinterpret_cast<const char *>(&value), 4); };
-    auto u16 = [&](quint16 value) { wav.append(reinterpret_cast<const char *>(&value), 2); };
-    wav += "RIFF";
-    u32(4 + 8 + 16 + 8 + samples.size());
-    wav += "WAVEfmt ";
-    u32(16);
-    u16(3); // IEEE float
-    u16(1);
-    u32(SampleRate);
-    u32(SampleRate * 4);
-    u16(4);
-    u16(32);
-    wav += "data";
-    u32(samples.size());
-    return wav + samples;
-}
-
 // Records what the null sink plays, from its monitor, for as long as it runs.
 class MonitorRecorder : public QObject
 {
@@ -189,6 +178,64 @@ public:
         return m_data.size() - m_data.size() % RecordedFrameBytes;
     }
 
+    // Waits up to `ms` for a 10 ms block with sound after `from`, and says whether one came.
+    bool waitForSound(qsizetype from, int ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            const qsizetype to = mark();
+            const qsizetype blockBytes = BlockFrames * RecordedFrameBytes;
+            for (qsizetype at = from; at + blockBytes <= to; at += blockBytes)
+                if (between(at, at + blockBytes).soundSeconds > 0)
+                    return true;
+            if (waited.elapsed() > ms)
+                return false;
+            QTest::qWait(10);
+        }
+    }
+
+    // Waits until the recording has been exactly silent for `ms`, so that what an earlier
+    // cue left in the sink has come through.
+    bool waitForSilence(int ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        qsizetype quietFrom = mark();
+        while (waited.elapsed() < 10000) {
+            QTest::qWait(10);
+            const qsizetype to = mark();
+            for (qsizetype at = quietFrom; at < to; at += 2)
+                if (qFromLittleEndian<qint16>(m_data.constData() + at) != 0)
+                    quietFrom = at - at % RecordedFrameBytes + RecordedFrameBytes;
+            if (to - quietFrom >= qsizetype(ms) * SampleRate / 1000 * RecordedFrameBytes)
+                return true;
+        }
+        return false;
+    }
+
+    // The longest run of exact silence between the first and the last sample above -40 dBFS
+    // in [from, to), in frames: a tone that came through whole has none.
+    qsizetype longestGap(qsizetype from, qsizetype to) const
+    {
+        auto value = [&](qsizetype frame) {
+            return qFromLittleEndian<qint16>(m_data.constData() + frame * RecordedFrameBytes) / 32768.0;
+        };
+        from /= RecordedFrameBytes;
+        to /= RecordedFrameBytes;
+        while (from < to && std::abs(value(from)) < 0.01)
+            ++from;
+        while (to > from && std::abs(value(to - 1)) < 0.01)
+            --to;
+        qsizetype longest = 0;
+        qsizetype run = 0;
+        for (qsizetype frame = from; frame < to; ++frame) {
+            run = value(frame) == 0 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    }
+
     Loudness between(qsizetype from, qsizetype to) const
     {
         return measure(QByteArrayView(m_data).sliced(from, to - from), RecordedChannels);
@@ -221,26 +268,175 @@ struct HeldBox
     qsizetype to = 0;
 };
 
-// Writes down, for every opening of a device on the sound control, what the control had
-// been told by then.
-class OpenSpy : public QObject
+
+// Ends the whole test program with a message when the work it watches has not come back in
+// time: a cue that blocks the program fails the run at once instead of hanging it.
+class Watchdog
 {
 public:
-    explicit OpenSpy(MMControl &control) : m_control(control) { control.installEventFilter(this); }
-
-    QStringList opens;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    Watchdog(const char *what, std::chrono::seconds limit) : m_what(what)
     {
-        if (watched == &m_control && event->type() == QEvent::ChildAdded)
-            opens << m_control.FileName() + QLatin1Char(' ') + m_control.Command();
-        return false;
+        m_thread = std::thread([this, limit] {
+            std::unique_lock lock(m_mutex);
+            if (!m_done.wait_for(lock, limit, [this] { return m_isDone; })) {
+                std::fprintf(stderr, "FAIL! still blocked after %lld s: %s\n", qint64(limit.count()), m_what);
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+        });
+    }
+
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_isDone = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
     }
 
 private:
-    MMControl &m_control;
+    const char *m_what;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_isDone = false;
+    std::thread m_thread;
 };
+
+WavBuilder layout(WavBuilder::Format format, int channels, int rate, int bits, bool isExtensible = false)
+{
+    WavBuilder b;
+    b.format = format;
+    b.channels = channels;
+    b.sampleRate = rate;
+    b.bitsPerSample = bits;
+    b.isExtensible = isExtensible;
+    return b;
+}
+
+// How a hostile cue is put in place of a file.
+enum class Hostile {
+    None,          // the bytes are written as a file
+    Missing,
+    NamedPipe,     // with no writer
+    NamedPipeHeld, // with a writer that never writes: a plain read would wait for ever
+    Folder,
+    Device,        // a link to /dev/zero
+    HugeSparse,    // a WAV header and 1 GiB of holes
+};
+
+// Puts `content` (or the hostile thing) where the game looks for `name`. Returns a descriptor
+// to close afterwards (a held pipe's writer), or -1.
+int putCue(const QString &name, Hostile kind, const QByteArray &content)
+{
+    QFile::remove(name);
+    switch (kind) {
+    case Hostile::None:
+    case Hostile::HugeSparse: {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write %s", qPrintable(name));
+        file.write(content);
+        if (kind == Hostile::HugeSparse && !file.resize(qint64(1) << 30))
+            qFatal("cannot grow %s", qPrintable(name));
+        return -1;
+    }
+    case Hostile::Missing:
+        return -1;
+    case Hostile::Folder:
+        if (!QDir().mkdir(name))
+            qFatal("cannot make the folder %s", qPrintable(name));
+        return -1;
+    case Hostile::Device:
+        if (!QFile::link(QStringLiteral("/dev/zero"), name))
+            qFatal("cannot link %s", qPrintable(name));
+        return -1;
+    case Hostile::NamedPipe:
+    case Hostile::NamedPipeHeld:
+#ifdef Q_OS_UNIX
+        if (::mkfifo(QFile::encodeName(name).constData(), 0600) != 0)
+            qFatal("cannot make the pipe %s", qPrintable(name));
+        // Open for reading and writing, which does not wait for the other end.
+        return kind == Hostile::NamedPipeHeld ? ::open(QFile::encodeName(name).constData(), O_RDWR | O_NONBLOCK) : -1;
+#else
+        qFatal("named pipes are made on Unix only");
+#endif
+    }
+    return -1;
+}
+
+void closeDescriptor(int fd)
+{
+#ifdef Q_OS_UNIX
+    if (fd >= 0)
+        ::close(fd);
+#else
+    Q_UNUSED(fd);
+#endif
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(12);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// Every cue layout the control must play, and every cue it must keep silent.
+void addCueTable()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("plays");
+
+    using F = WavBuilder::Format;
+    using B = WavBuilder;
+    constexpr double Seconds = 0.4;
+    const int none = int(Hostile::None);
+    const WavBuilder pcm16 = layout(F::Pcm, 1, 44100, 16);
+    const QByteArray tone = pcm16.tone(Seconds);
+    auto plain = [&](const WavBuilder &b) { return b.file(b.tone(Seconds)); };
+
+    QTest::newRow("16-bit mono 44100") << none << plain(pcm16) << true;
+    QTest::newRow("odd LIST/INFO before fmt")
+        << none << B::riff({B::infoChunk(), B::chunk("fmt ", pcm16.fmtBody()), B::chunk("data", tone)}) << true;
+    QTest::newRow("odd chunk between fmt and data")
+        << none << B::riff({B::chunk("fmt ", pcm16.fmtBody()), B::chunk("junk", "abc"), B::chunk("data", tone)}) << true;
+    const WavBuilder u8 = layout(F::Pcm, 1, 22050, 8);
+    QTest::newRow("odd-length data, 8-bit mono 22050, LIST after")
+        << none << B::riff({B::chunk("fmt ", u8.fmtBody()), B::chunk("data", u8.tone(Seconds) + 'x'), B::infoChunk()}) << true;
+    QTest::newRow("data before fmt")
+        << none << B::riff({B::chunk("data", tone), B::chunk("fmt ", pcm16.fmtBody())}) << true;
+    QTest::newRow("extensible 16-bit stereo 48000") << none << plain(layout(F::Pcm, 2, 48000, 16, true)) << true;
+    QTest::newRow("extensible float stereo 44100") << none << plain(layout(F::Float, 2, 44100, 32, true)) << true;
+    QTest::newRow("24-bit stereo 48000") << none << plain(layout(F::Pcm, 2, 48000, 24)) << true;
+    QTest::newRow("32-bit mono 22050") << none << plain(layout(F::Pcm, 1, 22050, 32)) << true;
+    QTest::newRow("float 32 mono 48000") << none << plain(layout(F::Float, 1, 48000, 32)) << true;
+    QTest::newRow("float 64 stereo 22050") << none << plain(layout(F::Float, 2, 22050, 64)) << true;
+    QTest::newRow("6 channels 16-bit 44100") << none << plain(layout(F::Pcm, 6, 44100, 16)) << true;
+    const QByteArray whole = pcm16.file(tone);
+    QTest::newRow("truncated: plays what is there") << none << whole.left(whole.size() / 2) << true;
+
+    QTest::newRow("header cut short") << none << whole.left(30) << false;
+    QTest::newRow("no samples") << none << pcm16.file({}) << false;
+    QTest::newRow("mu-law") << none << [] { WavBuilder b = layout(F::Pcm, 1, 8000, 8); b.formatTag = 7; return b.file(b.tone(0.4)); }() << false;
+    QTest::newRow("random bytes") << none << randomBytes(20000) << false;
+    QTest::newRow("random bytes after a RIFF header") << none << "RIFF\xff\xff\xff\xffWAVE" + randomBytes(20000) << false;
+    QTest::newRow("empty") << none << QByteArray() << false;
+    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray() << false;
+    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray() << false;
+    QTest::newRow("huge sparse file, 1 GiB") << int(Hostile::HugeSparse) << whole << false;
+    QTest::newRow("valid, just over 16 MiB") << none
+        << pcm16.file(QByteArray(MMControl::MaxCueBytes, '\x10')) << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray() << false;
+    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray() << false;
+    QTest::newRow("device") << int(Hostile::Device) << QByteArray() << false;
+#endif
+}
 
 } // namespace
 
@@ -251,15 +447,34 @@ class SoundTest : public QObject
 private slots:
     void playCueMakesTheThreeSettingsInOrder_data();
     void playCueMakesTheThreeSettingsInOrder();
-    void secondOpenReplacesTheDevice();
+    void cueIsReadWhenItIsPlayed();
+    void cueOfADeletedWorkingFolderIsNotLookedUpElsewhere();
     void controlIsAHiddenChildOfTheWindowAndDiesWithIt();
-    void unplayableCueNeitherThrowsNorStopsTheGame_data();
-    void unplayableCueNeitherThrowsNorStopsTheGame();
+    void cueTakesOnlyWhatItCanPlay_data();
+    void cueTakesOnlyWhatItCanPlay();
+    void hostileCueNeitherBlocksNorStopsTheGame_data();
+    void hostileCueNeitherBlocksNorStopsTheGame();
 
+    void cuePlaysOrStaysSilent_data();
+    void cuePlaysOrStaysSilent();
+    void cueIsWholeAfterManyGames();
     void cueComesOutOfTheSpeakersWhileTheBoxIsUp_data();
     void cueComesOutOfTheSpeakersWhileTheBoxIsUp();
     void speakersStaySilentWithoutACue();
 
+private:
+    // One recording for the whole cue table: parec takes a second or more to start.
+    MonitorRecorder *sharedRecorder(const QString &sink, QString &error)
+    {
+        if (!m_recorder) {
+            m_recorder = std::make_unique<MonitorRecorder>();
+            if (!m_recorder->start(sink, error))
+                m_recorder.reset();
+        }
+        return m_recorder.get();
+    }
+
+    std::unique_ptr<MonitorRecorder> m_recorder;
 };
 
 // Only a machine that cannot have PulseAudio at all skips the speaker tests; with-pulseaudio.sh
@@ -285,39 +500,75 @@ void SoundTest::playCueMakesTheThreeSettingsInOrder()
     QVERIFY(copyCues());
     QWidget parent;
     MMControl control(&parent);
-    OpenSpy spy(control);
+    QFile file(cue);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<WavFile> expected = WavFile::parse(file.readAll());
+    QVERIFY(expected);
+
+    // Naming the file reads nothing; "open" reads the file named; "play" plays it.
+    control.setFileName(cue);
+    QVERIFY(!control.cue());
+    control.setCommand(QStringLiteral("open"));
+    QVERIFY(control.cue());
+    QCOMPARE(control.cue()->frameCount(), expected->frameCount());
+    QVERIFY(!control.isPlaying());
 
     PlayCue(control, cue);
-
-    // The device was opened once, on the file already named, by the command "open" ...
-    QCOMPARE(spy.opens, QStringList({cue + " open"}));
-    QVERIFY(control.device());
-    QCOMPARE(control.device()->source(), QUrl::fromLocalFile(QDir::current().absoluteFilePath(cue)));
-    // ... and then told to play, which is the last command the control holds.
     QCOMPARE(control.Command(), QStringLiteral("play"));
     QCOMPARE(control.FileName(), cue);
-    QCOMPARE(control.device()->loopsRemaining(), 1);
+    QVERIFY(control.cue());
+    QCOMPARE(control.cue()->frameCount(), expected->frameCount());
+    if (!qEnvironmentVariableIsEmpty("TOBRELO_PULSE_SINK"))
+        QVERIFY(control.isPlaying());
 }
 
-void SoundTest::secondOpenReplacesTheDevice()
+// The file is read at every "open", in the working folder as it is then: a cue changed on
+// disk during a game is the one played, a cue gone plays nothing, and a new "open" stops the
+// cue before it.
+void SoundTest::cueIsReadWhenItIsPlayed()
 {
     GameFixture game;
     QVERIFY(copyCues());
     QWidget parent;
     MMControl control(&parent);
-    OpenSpy spy(control);
-
     PlayCue(control, QStringLiteral("applaus.wav"));
-    const QPointer<const QSoundEffect> first = control.device();
-    QVERIFY(first);
-    PlayCue(control, QStringLiteral("einde.wav"));
+    QVERIFY(control.cue());
+    const qint64 shipped = control.cue()->frameCount();
 
-    QCOMPARE(spy.opens, QStringList({"applaus.wav open", "einde.wav open"}));
-    QVERIFY2(!first, "the first cue's device outlived the second open");
-    QVERIFY(control.device());
-    QCOMPARE(control.device()->source().fileName(), QStringLiteral("einde.wav"));
-    QCOMPARE(control.device()->loopsRemaining(), 1);
-    QCOMPARE(control.findChildren<QSoundEffect *>().size(), 1);
+    const WavBuilder b = layout(WavBuilder::Format::Pcm, 1, 22050, 16);
+    putCue(QStringLiteral("applaus.wav"), Hostile::None, b.file(b.tone(0.5)));
+    PlayCue(control, QStringLiteral("applaus.wav"));
+    QVERIFY(control.cue());
+    QCOMPARE(control.cue()->frameCount(), qint64(11025));
+    QVERIFY(shipped != 11025);
+
+    QVERIFY(QFile::remove(QStringLiteral("applaus.wav")));
+    PlayCue(control, QStringLiteral("applaus.wav"));
+    QVERIFY(!control.cue());
+    QVERIFY(!control.isPlaying());
+}
+
+// A working folder deleted while the game runs holds no cue; the cue of the same name in the
+// folder above is not taken for it.
+void SoundTest::cueOfADeletedWorkingFolderIsNotLookedUpElsewhere()
+{
+    GameFixture game;
+    QVERIFY(copyCues());
+    QVERIFY(QDir().mkdir(QStringLiteral("gone")));
+    QVERIFY(QFile::copy(QStringLiteral("applaus.wav"), QStringLiteral("gone/applaus.wav")));
+    const QString parent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral("gone")));
+    QWidget window;
+    MMControl control(&window);
+    PlayCue(control, QStringLiteral("applaus.wav"));
+    QVERIFY(control.cue());
+
+    QVERIFY(QFile::remove(parent + QStringLiteral("/gone/applaus.wav")));
+    QVERIFY(QDir(parent).rmdir(QStringLiteral("gone")));
+    QVERIFY(QFile::exists(parent + QStringLiteral("/applaus.wav")));
+    PlayCue(control, QStringLiteral("applaus.wav"));
+    QVERIFY(!control.cue());
+    QVERIFY(QDir::setCurrent(parent));
 }
 
 void SoundTest::controlIsAHiddenChildOfTheWindowAndDiesWithIt()
@@ -335,86 +586,204 @@ void SoundTest::controlIsAHiddenChildOfTheWindowAndDiesWithIt()
 
     PlayCue(control, QStringLiteral("applaus.wav"));
     const QPointer<MMControl> alive = &control;
-    const QPointer<const QSoundEffect> device = control.device();
-    QVERIFY(device);
-    delete window.data();
+    const bool hasSound = !qEnvironmentVariableIsEmpty("TOBRELO_PULSE_SINK");
+    QCOMPARE(control.isPlaying(), hasSound);
+    QCOMPARE(CueOutput::instance().isPlaying(&control), hasSound);
+    {
+        Watchdog watchdog("deleting a window whose cue plays", std::chrono::seconds(10));
+        delete window.data();
+    }
     QVERIFY(!window);
     QVERIFY2(!alive, "the sound control outlived its window");
-    QVERIFY2(!device, "the sound device outlived its window");
+    // Its cue ends with it.
+    QVERIFY(!CueOutput::instance().isPlaying(&control));
 }
 
-void SoundTest::unplayableCueNeitherThrowsNorStopsTheGame_data()
+void SoundTest::cueTakesOnlyWhatItCanPlay_data()
 {
-    QTest::addColumn<bool>("isWritten");
-    QTest::addColumn<QByteArray>("content");
+    addCueTable();
+}
 
+// Without listening: "open" returns at once with the cue taken or refused, and the control
+// can be released at once.
+void SoundTest::cueTakesOnlyWhatItCanPlay()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, plays);
+    GameFixture game;
+    const int held = putCue(QStringLiteral("applaus.wav"), Hostile(kind), content);
+    {
+        Watchdog watchdog("playing and releasing a hostile cue", std::chrono::seconds(10));
+        QElapsedTimer timer;
+        timer.start();
+        auto control = std::make_unique<MMControl>();
+        PlayCue(*control, QStringLiteral("applaus.wav"));
+        QCOMPARE(bool(control->cue()), plays);
+        control.reset();
+        qInfo("played and released in %lld ms", timer.elapsed());
+        // Far beyond what any cue takes; the huge file once took minutes.
+        QVERIFY(timer.elapsed() < 3000);
+    }
+    closeDescriptor(held);
+}
+
+void SoundTest::hostileCueNeitherBlocksNorStopsTheGame_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("content");
     QByteArray cue;
     {
         QFile file(dataFile("applaus.wav"));
         if (file.open(QIODevice::ReadOnly))
             cue = file.readAll();
     }
-    QTest::newRow("missing") << false << QByteArray();
-    QTest::newRow("empty") << true << QByteArray();
-    QTest::newRow("text") << true << QByteArray("This is not a sound.\r\n");
-    QTest::newRow("header cut short") << true << cue.left(30);
-    QTest::newRow("no data chunk") << true << cue.left(36);
-    QTest::newRow("samples cut short") << true << cue.left(cue.size() / 2);
-    QTest::newRow("float samples") << true << floatWav();
+    const int none = int(Hostile::None);
+    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray();
+    QTest::newRow("empty") << none << QByteArray();
+    QTest::newRow("text") << none << QByteArray("This is not a sound.\r\n");
+    QTest::newRow("header cut short") << none << cue.left(30);
+    QTest::newRow("samples cut short") << none << cue.left(cue.size() / 2);
+    QTest::newRow("random bytes") << none << randomBytes(5000);
+    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray();
+    QTest::newRow("huge sparse file") << int(Hostile::HugeSparse) << cue.left(44);
+#ifdef Q_OS_UNIX
+    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray();
+    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray();
+    QTest::newRow("device") << int(Hostile::Device) << QByteArray();
+#endif
 }
 
-// Whatever lies in place of the win cue, the game goes on: to its message box, a replay in a
-// new window, a lost game whose cue loads and plays, the farewell on the same control, the end
-// of the program, and the windows going away.
-void SoundTest::unplayableCueNeitherThrowsNorStopsTheGame()
+// Whatever lies in place of the win and the loss cue, the game goes on: to its message box, a
+// replay in a new window, a lost game, the farewell on the same control, the end of the
+// program, and the windows going away; and none of it waits on the cue.
+void SoundTest::hostileCueNeitherBlocksNorStopsTheGame()
 {
-    QFETCH(bool, isWritten);
+    QFETCH(int, kind);
     QFETCH(QByteArray, content);
     GameFixture game;
     QVERIFY(copyCues());
-    QVERIFY(QFile::remove(QStringLiteral("applaus.wav")));
-    if (isWritten)
-        writeFile(QStringLiteral("applaus.wav"), content);
+    const int heldWin = putCue(QStringLiteral("applaus.wav"), Hostile(kind), content);
+    const QString loss = QStringLiteral("af.wav");
+    const int heldLoss = putCue(loss, Hostile(kind), content);
     QVERIFY(game.start("plum"));
 
     QStringList cuesAtBoxes;
-    bool isBadCueSilent = false;
-    QSoundEffect::Status lossCueStatus = QSoundEffect::Null;
-    game.answerer->whileShown = [&](const Box &box) {
-        const QSoundEffect *device = game.window()->soundControl().device();
-        cuesAtBoxes << (device ? device->source().fileName() : QStringLiteral("none"));
-        if (device && box.title == QStringLiteral("Congratulations!")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!device->isPlaying(), 10000);
-            isBadCueSilent = true;
-        }
-        if (device && box.title == QStringLiteral("You lose!")) {
-            QTRY_VERIFY_WITH_TIMEOUT(device->status() != QSoundEffect::Loading, 10000);
-            lossCueStatus = device->status();
-        }
+    game.answerer->whileShown = [&](const Box &) {
+        const MMControl &control = game.window()->soundControl();
+        cuesAtBoxes << (control.cue() ? control.FileName() : QStringLiteral("none"));
     };
     game.answerer->script({QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok});
-    QVERIFY_THROWS_NO_EXCEPTION(game.click("plum"));
-    QCOMPARE(game.answerer->boxes.size(), 1);
-    QCOMPARE(game.answerer->boxes[0].title, QStringLiteral("Congratulations!"));
-    QVERIFY_THROWS_NO_EXCEPTION(game.click("abcdefghij"));
-    QCOMPARE(game.answerer->boxes.size(), 3);
-    QCOMPARE(game.answerer->boxes[1].title, QStringLiteral("You lose!"));
-    QCOMPARE(game.answerer->boxes[2].title, QStringLiteral("See you"));
-    // The control refuses a file that cannot be played to its end; one that merely cannot be
-    // decoded reaches the device, which gives up on it.
-    QCOMPARE(cuesAtBoxes.size(), 3);
-    QVERIFY(cuesAtBoxes[0].isEmpty() || cuesAtBoxes[0] == QStringLiteral("applaus.wav"));
-    QVERIFY(isBadCueSilent);
-    QCOMPARE(cuesAtBoxes.mid(1), QStringList({"af.wav", "einde.wav"}));
-    QCOMPARE(game.exits, QList<int>({0}));
-    if (!qEnvironmentVariableIsEmpty("TOBRELO_PULSE_SINK"))
-        QCOMPARE(lossCueStatus, QSoundEffect::Ready);
+    {
+        Watchdog watchdog("a game with hostile cues", std::chrono::seconds(30));
+        QVERIFY_THROWS_NO_EXCEPTION(game.click("plum"));
+        QCOMPARE(game.answerer->boxes.size(), 1);
+        QCOMPARE(game.answerer->boxes[0].title, QStringLiteral("Congratulations!"));
+        QVERIFY_THROWS_NO_EXCEPTION(game.click("abcdefghij"));
+        QCOMPARE(game.answerer->boxes.size(), 3);
+        QCOMPARE(game.answerer->boxes[1].title, QStringLiteral("You lose!"));
+        QCOMPARE(game.answerer->boxes[2].title, QStringLiteral("See you"));
+        QCOMPARE(game.exits, QList<int>({0}));
 
-    // The windows, and the devices of their sound controls, must go away without waiting.
-    QPointer<Vorlap> window = game.window();
-    game.game.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!window);
+        // The windows, and the audio outputs of their sound controls, go away without waiting.
+        QPointer<Vorlap> window = game.window();
+        game.game.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+    // Only a cue cut short is played (what there is of it); the farewell plays.
+    const QString cut = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("samples cut short")
+                            ? QStringLiteral("applaus.wav") : QStringLiteral("none");
+    QCOMPARE(cuesAtBoxes, QStringList({cut, cut == QLatin1String("none") ? cut : loss, "einde.wav"}));
+    closeDescriptor(heldWin);
+    closeDescriptor(heldLoss);
+}
+
+void SoundTest::cuePlaysOrStaysSilent_data()
+{
+    addCueTable();
+}
+
+// Each cue of the table, played in a game window, either comes out of the speakers at its own
+// level or leaves them silent; and after it, the loss cue of the next game plays.
+void SoundTest::cuePlaysOrStaysSilent()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, plays);
+    REQUIRE_PULSE_SINK(sink);
+    GameFixture game;
+    QVERIFY(copyCues());
+    const int held = putCue(QStringLiteral("applaus.wav"), Hostile(kind), content);
+    QVERIFY(game.start("plum"));
+    QString error;
+    MonitorRecorder *shared = sharedRecorder(sink, error);
+    QVERIFY2(shared, qPrintable(error));
+    MonitorRecorder &recorder = *shared;
+    MMControl &control = game.window()->soundControl();
+    QVERIFY2(recorder.waitForSilence(150), "the sink never fell silent");
+
+    const qsizetype from = recorder.mark();
+    {
+        Watchdog watchdog("playing a cue", std::chrono::seconds(10));
+        PlayCue(control, QStringLiteral("applaus.wav"));
+    }
+    const bool heard = recorder.waitForSound(from, plays ? 1500 : 600);
+    QTest::qWait(plays ? 400 : 0);
+    const Loudness loudness = recorder.between(from, recorder.mark());
+    qInfo("%s", qPrintable(describe(loudness)));
+    QCOMPARE(heard, plays);
+    if (plays) {
+        // The tone is at half of full scale: samples misread come out as noise or clipping.
+        QVERIFY2(loudness.peak > 0.4 && loudness.peak < 0.6, qPrintable(describe(loudness)));
+        QVERIFY2(loudness.soundSeconds > 0.1, qPrintable(describe(loudness)));
+    } else {
+        QCOMPARE(loudness.peak, 0.0);
+    }
+
+    // The next game: the window replaced, its loss cue heard.
+    {
+        Watchdog watchdog("a replay after a cue", std::chrono::seconds(10));
+        Replay(game.game->session());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QTest::qWait(200);
+    const qsizetype next = recorder.mark();
+    PlayCue(game.window()->soundControl(), QStringLiteral("af.wav"));
+    QVERIFY2(recorder.waitForSound(next, 1500), "the next game's cue was not heard");
+    closeDescriptor(held);
+}
+
+// The output is opened again after every cue that was cut off; forty games on, a cue still
+// comes through whole, with no gap (a buffer that shrank with every opening once chopped the
+// cues to pieces after twenty games).
+void SoundTest::cueIsWholeAfterManyGames()
+{
+    REQUIRE_PULSE_SINK(sink);
+    GameFixture game;
+    const WavBuilder b = layout(WavBuilder::Format::Pcm, 1, 44100, 16);
+    putCue(QStringLiteral("applaus.wav"), Hostile::None, b.file(b.tone(0.6)));
+    for (int round = 0; round < 40; ++round) {
+        MMControl cutOff;
+        PlayCue(cutOff, QStringLiteral("applaus.wav"));
+        QTest::qWait(5);
+    }
+    MonitorRecorder recorder;
+    QString error;
+    QVERIFY2(recorder.start(sink, error), qPrintable(error));
+    QWidget window;
+    MMControl control(&window);
+    QVERIFY2(recorder.waitForSilence(150), "the sink never fell silent");
+    const qsizetype from = recorder.mark();
+    PlayCue(control, QStringLiteral("applaus.wav"));
+    QVERIFY(recorder.waitForSound(from, 1500));
+    QTest::qWait(900);
+    const qsizetype to = recorder.mark();
+    recorder.stop();
+    const Loudness heard = recorder.between(from, to);
+    qInfo("%s, longest gap %lld frames", qPrintable(describe(heard)), qint64(recorder.longestGap(from, to)));
+    QVERIFY2(recorder.longestGap(from, to) < 10, "the tone came through with gaps");
+    QVERIFY2(heard.soundSeconds >= 0.55 && heard.soundSeconds <= 0.65, qPrintable(describe(heard)));
 }
 
 void SoundTest::cueComesOutOfTheSpeakersWhileTheBoxIsUp_data()
@@ -449,10 +818,9 @@ void SoundTest::cueComesOutOfTheSpeakersWhileTheBoxIsUp()
         HeldBox seen;
         seen.title = box.title;
         seen.from = recorder.mark();
-        if (const QSoundEffect *device = control.device()) {
-            seen.cueAtShow = device->source().fileName();
-            seen.wasPlayingAtShow = device->isPlaying();
-        }
+        if (control.cue())
+            seen.cueAtShow = control.FileName();
+        seen.wasPlayingAtShow = control.isPlaying();
         QTest::qWait(HoldBoxMs);
         seen.to = recorder.mark();
         held << seen;
