@@ -304,17 +304,6 @@ private:
     std::thread m_thread;
 };
 
-WavBuilder layout(WavBuilder::Format format, int channels, int rate, int bits, bool isExtensible = false)
-{
-    WavBuilder b;
-    b.format = format;
-    b.channels = channels;
-    b.sampleRate = rate;
-    b.bitsPerSample = bits;
-    b.isExtensible = isExtensible;
-    return b;
-}
-
 // How a hostile cue is put in place of a file.
 enum class Hostile {
     None,          // the bytes are written as a file
@@ -396,7 +385,7 @@ void addCueTable()
     using B = WavBuilder;
     constexpr double Seconds = 0.4;
     const int none = int(Hostile::None);
-    const WavBuilder pcm16 = layout(F::Pcm, 1, 44100, 16);
+    const WavBuilder pcm16 = WavBuilder::of(F::Pcm, 1, 44100, 16);
     const QByteArray tone = pcm16.tone(Seconds);
     auto plain = [&](const WavBuilder &b) { return b.file(b.tone(Seconds)); };
 
@@ -405,24 +394,24 @@ void addCueTable()
         << none << B::riff({B::infoChunk(), B::chunk("fmt ", pcm16.fmtBody()), B::chunk("data", tone)}) << true;
     QTest::newRow("odd chunk between fmt and data")
         << none << B::riff({B::chunk("fmt ", pcm16.fmtBody()), B::chunk("junk", "abc"), B::chunk("data", tone)}) << true;
-    const WavBuilder u8 = layout(F::Pcm, 1, 22050, 8);
+    const WavBuilder u8 = WavBuilder::of(F::Pcm, 1, 22050, 8);
     QTest::newRow("odd-length data, 8-bit mono 22050, LIST after")
         << none << B::riff({B::chunk("fmt ", u8.fmtBody()), B::chunk("data", u8.tone(Seconds) + 'x'), B::infoChunk()}) << true;
     QTest::newRow("data before fmt")
         << none << B::riff({B::chunk("data", tone), B::chunk("fmt ", pcm16.fmtBody())}) << true;
-    QTest::newRow("extensible 16-bit stereo 48000") << none << plain(layout(F::Pcm, 2, 48000, 16, true)) << true;
-    QTest::newRow("extensible float stereo 44100") << none << plain(layout(F::Float, 2, 44100, 32, true)) << true;
-    QTest::newRow("24-bit stereo 48000") << none << plain(layout(F::Pcm, 2, 48000, 24)) << true;
-    QTest::newRow("32-bit mono 22050") << none << plain(layout(F::Pcm, 1, 22050, 32)) << true;
-    QTest::newRow("float 32 mono 48000") << none << plain(layout(F::Float, 1, 48000, 32)) << true;
-    QTest::newRow("float 64 stereo 22050") << none << plain(layout(F::Float, 2, 22050, 64)) << true;
-    QTest::newRow("6 channels 16-bit 44100") << none << plain(layout(F::Pcm, 6, 44100, 16)) << true;
+    QTest::newRow("extensible 16-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 16, true)) << true;
+    QTest::newRow("extensible float stereo 44100") << none << plain(WavBuilder::of(F::Float, 2, 44100, 32, true)) << true;
+    QTest::newRow("24-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 24)) << true;
+    QTest::newRow("32-bit mono 22050") << none << plain(WavBuilder::of(F::Pcm, 1, 22050, 32)) << true;
+    QTest::newRow("float 32 mono 48000") << none << plain(WavBuilder::of(F::Float, 1, 48000, 32)) << true;
+    QTest::newRow("float 64 stereo 22050") << none << plain(WavBuilder::of(F::Float, 2, 22050, 64)) << true;
+    QTest::newRow("6 channels 16-bit 44100") << none << plain(WavBuilder::of(F::Pcm, 6, 44100, 16)) << true;
     const QByteArray whole = pcm16.file(tone);
     QTest::newRow("truncated: plays what is there") << none << whole.left(whole.size() / 2) << true;
 
     QTest::newRow("header cut short") << none << whole.left(30) << false;
     QTest::newRow("no samples") << none << pcm16.file({}) << false;
-    QTest::newRow("mu-law") << none << [] { WavBuilder b = layout(F::Pcm, 1, 8000, 8); b.formatTag = 7; return b.file(b.tone(0.4)); }() << false;
+    QTest::newRow("mu-law") << none << [] { WavBuilder b = WavBuilder::of(F::Pcm, 1, 8000, 8); b.formatTag = 7; return b.file(b.tone(0.4)); }() << false;
     QTest::newRow("random bytes") << none << randomBytes(20000) << false;
     QTest::newRow("random bytes after a RIFF header") << none << "RIFF\xff\xff\xff\xffWAVE" + randomBytes(20000) << false;
     QTest::newRow("empty") << none << QByteArray() << false;
@@ -535,7 +524,7 @@ void SoundTest::cueIsReadWhenItIsPlayed()
     QVERIFY(control.cue());
     const qint64 shipped = control.cue()->frameCount();
 
-    const WavBuilder b = layout(WavBuilder::Format::Pcm, 1, 22050, 16);
+    const WavBuilder b = WavBuilder::of(WavBuilder::Format::Pcm, 1, 22050, 16);
     putCue(QStringLiteral("applaus.wav"), Hostile::None, b.file(b.tone(0.5)));
     PlayCue(control, QStringLiteral("applaus.wav"));
     QVERIFY(control.cue());
@@ -761,7 +750,7 @@ void SoundTest::cueIsWholeAfterManyGames()
 {
     REQUIRE_PULSE_SINK(sink);
     GameFixture game;
-    const WavBuilder b = layout(WavBuilder::Format::Pcm, 1, 44100, 16);
+    const WavBuilder b = WavBuilder::of(WavBuilder::Format::Pcm, 1, 44100, 16);
     putCue(QStringLiteral("applaus.wav"), Hostile::None, b.file(b.tone(0.6)));
     for (int round = 0; round < 40; ++round) {
         MMControl cutOff;

@@ -13,17 +13,6 @@ using Type = SampleLayout::Type;
 
 namespace {
 
-WavBuilder builder(Format format, int channels, int rate, int bits, bool isExtensible = false)
-{
-    WavBuilder b;
-    b.format = format;
-    b.channels = channels;
-    b.sampleRate = rate;
-    b.bitsPerSample = bits;
-    b.isExtensible = isExtensible;
-    return b;
-}
-
 // The samples of the rendered frames, as numbers.
 QList<double> rendered(const WavFile &wav, const SampleLayout &layout)
 {
@@ -90,7 +79,7 @@ void WavFileTest::headerFieldsAreRead_data()
     QTest::addColumn<bool>("isExtensible");
     QTest::addColumn<qint64>("frames");
 
-    const WavBuilder pcm16 = builder(Format::Pcm, 1, 44100, 16);
+    const WavBuilder pcm16 = WavBuilder::of(Format::Pcm, 1, 44100, 16);
     const QByteArray tone = pcm16.tone(0.01); // 441 frames
     using B = WavBuilder;
     QTest::newRow("fmt, data") << pcm16.file(tone) << 1 << 44100 << 16 << false << false << qint64(441);
@@ -106,21 +95,21 @@ void WavFileTest::headerFieldsAreRead_data()
     QTest::newRow("odd-length data: a stray byte after the last frame")
         << B::riff({B::chunk("fmt ", pcm16.fmtBody()), B::chunk("data", tone + 'x'), B::chunk("LIST", "INFO")})
         << 1 << 44100 << 16 << false << false << qint64(441);
-    const WavBuilder u8 = builder(Format::Pcm, 1, 22050, 8);
+    const WavBuilder u8 = WavBuilder::of(Format::Pcm, 1, 22050, 8);
     QTest::newRow("8-bit, odd number of samples, then a chunk")
         << B::riff({B::chunk("fmt ", u8.fmtBody()), B::chunk("data", u8.tone(0.02).left(221)), B::infoChunk()})
         << 1 << 22050 << 8 << false << false << qint64(221);
-    const WavBuilder s24 = builder(Format::Pcm, 2, 48000, 24);
+    const WavBuilder s24 = WavBuilder::of(Format::Pcm, 2, 48000, 24);
     QTest::newRow("24-bit stereo") << s24.file(s24.tone(0.01)) << 2 << 48000 << 24 << false << false << qint64(480);
-    const WavBuilder s32 = builder(Format::Pcm, 2, 96000, 32);
+    const WavBuilder s32 = WavBuilder::of(Format::Pcm, 2, 96000, 32);
     QTest::newRow("32-bit stereo 96 kHz") << s32.file(s32.tone(0.01)) << 2 << 96000 << 32 << false << false << qint64(960);
-    const WavBuilder f32 = builder(Format::Float, 1, 44100, 32);
+    const WavBuilder f32 = WavBuilder::of(Format::Float, 1, 44100, 32);
     QTest::newRow("float 32") << f32.file(f32.tone(0.01)) << 1 << 44100 << 32 << true << false << qint64(441);
-    const WavBuilder f64 = builder(Format::Float, 2, 8000, 64);
+    const WavBuilder f64 = WavBuilder::of(Format::Float, 2, 8000, 64);
     QTest::newRow("float 64") << f64.file(f64.tone(0.01)) << 2 << 8000 << 64 << true << false << qint64(80);
-    const WavBuilder ext16 = builder(Format::Pcm, 2, 48000, 16, true);
+    const WavBuilder ext16 = WavBuilder::of(Format::Pcm, 2, 48000, 16, true);
     QTest::newRow("extensible PCM") << ext16.file(ext16.tone(0.01)) << 2 << 48000 << 16 << false << true << qint64(480);
-    const WavBuilder extFloat = builder(Format::Float, 6, 48000, 32, true);
+    const WavBuilder extFloat = WavBuilder::of(Format::Float, 6, 48000, 32, true);
     QTest::newRow("extensible float, 6 channels") << extFloat.file(extFloat.tone(0.01)) << 6 << 48000 << 32 << true << true << qint64(480);
     QByteArray zeroRiffSize = pcm16.file(tone);
     std::memset(zeroRiffSize.data() + 4, 0, 4);
@@ -155,7 +144,7 @@ void WavFileTest::refusedFilesGiveNothing_data()
 {
     QTest::addColumn<QByteArray>("file");
     using B = WavBuilder;
-    const WavBuilder pcm16 = builder(Format::Pcm, 1, 44100, 16);
+    const WavBuilder pcm16 = WavBuilder::of(Format::Pcm, 1, 44100, 16);
     const QByteArray tone = pcm16.tone(0.01);
     const QByteArray good = pcm16.file(tone);
     auto withFmt = [&](auto change) {
@@ -194,7 +183,7 @@ void WavFileTest::refusedFilesGiveNothing_data()
     QTest::newRow("rate 999") << withFmt([](WavBuilder &b) { b.sampleRate = 999; });
     QTest::newRow("rate 4 GHz") << withFmt([](WavBuilder &b) { b.sampleRate = int(4000000000u); });
     QTest::newRow("block align not the frame's size") << patched(good, 32, QByteArray("\x04\x00", 2));
-    QByteArray extensible = builder(Format::Pcm, 2, 48000, 16, true).file(tone);
+    QByteArray extensible = WavBuilder::of(Format::Pcm, 2, 48000, 16, true).file(tone);
     QTest::newRow("extensible with an unknown sub-format") << patched(extensible, 20 + 26, "\x01");
     QTest::newRow("extensible with more valid bits than stored") << patched(extensible, 20 + 18, "\x18");
     QTest::newRow("extensible with a short extension") << patched(extensible, 20 + 16, "\x10");
@@ -214,7 +203,7 @@ void WavFileTest::extremeSamplesConvert_data()
 
     using B = WavBuilder;
     auto raw = [](Format format, int bits, const QByteArray &samples) {
-        return B::riff({B::chunk("fmt ", builder(format, 1, 44100, bits).fmtBody()), B::chunk("data", samples)});
+        return B::riff({B::chunk("fmt ", WavBuilder::of(format, 1, 44100, bits).fmtBody()), B::chunk("data", samples)});
     };
     auto floats = [](std::initializer_list<float> values) {
         QByteArray out;
@@ -261,7 +250,7 @@ void WavFileTest::extremeSamplesConvert()
 
 void WavFileTest::truncatedDataKeepsItsWholeFrames()
 {
-    const WavBuilder stereo = builder(Format::Pcm, 2, 44100, 16);
+    const WavBuilder stereo = WavBuilder::of(Format::Pcm, 2, 44100, 16);
     const QByteArray whole = stereo.file(stereo.tone(0.1)); // 4410 frames of 4 bytes
     const std::optional<WavFile> wav = WavFile::parse(whole.left(whole.size() - 4 * 1000 - 3));
     QVERIFY(wav);
@@ -274,7 +263,7 @@ void WavFileTest::channelsAreMatched()
     using B = WavBuilder;
     // Left full up, right full down: a stereo output keeps them, a mono one takes their mean,
     // a 4-channel one leaves its other two silent.
-    const QByteArray stereo = B::riff({B::chunk("fmt ", builder(Format::Pcm, 2, 44100, 16).fmtBody()),
+    const QByteArray stereo = B::riff({B::chunk("fmt ", WavBuilder::of(Format::Pcm, 2, 44100, 16).fmtBody()),
                                        B::chunk("data", QByteArray("\x00\x40\x00\xc0", 4))});
     const std::optional<WavFile> wav = WavFile::parse(stereo);
     QVERIFY(wav);
@@ -282,7 +271,7 @@ void WavFileTest::channelsAreMatched()
     QCOMPARE(rendered(*wav, {44100, 1, Type::Int16}), (QList<double>{0}));
     QCOMPARE(rendered(*wav, {44100, 4, Type::Int16}), (QList<double>{16384, -16384, 0, 0}));
     // A mono sound goes to every channel.
-    const QByteArray mono = B::riff({B::chunk("fmt ", builder(Format::Pcm, 1, 44100, 16).fmtBody()),
+    const QByteArray mono = B::riff({B::chunk("fmt ", WavBuilder::of(Format::Pcm, 1, 44100, 16).fmtBody()),
                                      B::chunk("data", QByteArray("\x00\x40", 2))});
     QCOMPARE(rendered(*WavFile::parse(mono), {44100, 6, Type::Int16}), QList<double>(6, 16384));
 }
@@ -290,7 +279,7 @@ void WavFileTest::channelsAreMatched()
 void WavFileTest::ratesAreMatchedByInterpolation()
 {
     using B = WavBuilder;
-    const QByteArray ramp = B::riff({B::chunk("fmt ", builder(Format::Pcm, 1, 22050, 16).fmtBody()),
+    const QByteArray ramp = B::riff({B::chunk("fmt ", WavBuilder::of(Format::Pcm, 1, 22050, 16).fmtBody()),
                                      B::chunk("data", QByteArray("\x00\x00\x00\x10\x00\x20\x00\x30", 8))});
     const std::optional<WavFile> wav = WavFile::parse(ramp);
     QVERIFY(wav);
@@ -299,13 +288,13 @@ void WavFileTest::ratesAreMatchedByInterpolation()
     // Half the rate: every second frame.
     QCOMPARE(rendered(*wav, {11025, 1, Type::Int16}), (QList<double>{0, 8192}));
     // 22050 to 48000 Hz: one second stays one second.
-    const WavBuilder b = builder(Format::Pcm, 1, 22050, 16);
+    const WavBuilder b = WavBuilder::of(Format::Pcm, 1, 22050, 16);
     QCOMPARE(WavFile::parse(b.file(b.tone(1.0)))->frameCount({48000, 2, Type::Float}), qint64(48000));
 }
 
 void WavFileTest::renderingInStretchesEqualsRenderingAtOnce()
 {
-    const WavBuilder b = builder(Format::Pcm, 2, 44100, 24);
+    const WavBuilder b = WavBuilder::of(Format::Pcm, 2, 44100, 24);
     const std::optional<WavFile> wav = WavFile::parse(b.file(b.tone(0.05)));
     QVERIFY(wav);
     const SampleLayout layout{48000, 2, Type::Float};

@@ -25,6 +25,18 @@ struct WavBuilder
     int validBits = 0; // for WAVE_FORMAT_EXTENSIBLE; 0 = all of them
     quint16 formatTag = 0;  // other than 0: written as it is, whatever `format` says
 
+    // A builder of the given sample layout.
+    static WavBuilder of(Format format, int channels, int rate, int bits, bool isExtensible = false)
+    {
+        WavBuilder b;
+        b.format = format;
+        b.channels = channels;
+        b.sampleRate = rate;
+        b.bitsPerSample = bits;
+        b.isExtensible = isExtensible;
+        return b;
+    }
+
     static void append16(QByteArray &to, quint16 value)
     {
         char bytes[2];
