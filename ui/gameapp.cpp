@@ -3,11 +3,11 @@
 #include "gameerror.h"
 #include "messagebox.h"
 #include "mmcontrol.h"
+#include "platform.h"
 #include "vorlap.h"
 #include "zabout.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QScreen>
 
 #include <cstdio>
@@ -27,8 +27,7 @@ GameApp::GameApp(ExitFunction exit)
     : m_exit(exit ? std::move(exit) : ExitFunction(&QCoreApplication::exit))
 {
     // The faces the windows name, where the machine has them under other names.
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    registerFontSubstitutes();
 }
 
 GameApp::~GameApp()
