@@ -17,9 +17,9 @@ QFile &FileChannels::openForInput(int channel, const QString &fileName)
 
     auto file = std::make_unique<QFile>(fileName);
     if (!file->open(QIODevice::ReadOnly))
-        throw GameError(QStringLiteral("Cannot open the file \"%1\" in the folder \"%2\": %3.")
+        throw GameError(QStringLiteral("Cannot open the file \"%1\" in the folder \"%2\": %3")
                             .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()),
-                                 file->errorString()));
+                                 systemReason(file->errorString())));
     QFile &opened = *file;
     m_open[channel] = std::move(file);
     return opened;

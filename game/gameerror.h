@@ -27,3 +27,11 @@ inline QString forMessage(const QString &text)
     constexpr qsizetype Longest = 40;
     return text.size() <= Longest ? text : text.left(Longest) + QChar(0x2026);
 }
+
+// The system's reason for a failed read or open (QIODevice::errorString()) as the end of one of
+// our sentences. Windows' reasons already end in a full stop, Linux's do not: the sentence gets
+// exactly one.
+inline QString systemReason(const QString &reason)
+{
+    return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
+}

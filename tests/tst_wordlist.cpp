@@ -55,6 +55,8 @@ private slots:
     void hugeCountFailsAtOnceWithoutReservingMemory();
     void chooseWordKeepsTheFileOpenOnChannelOne();
     void missingFileNamesTheFileAndFolder();
+    void systemReasonEndsInOneFullStop_data();
+    void systemReasonEndsInOneFullStop();
     void channelStillOpenIsAnError();
 
 private:
@@ -289,14 +291,37 @@ void WordListTest::missingFileNamesTheFileAndFolder()
         chooseWord(channels, 0.5f);
         QFAIL("a missing word list was accepted");
     } catch (const GameError &error) {
+        // The reason is the system's own: "No such file or directory" on Linux, "The system
+        // cannot find the file specified." on Windows.
+        QFile missing(QStringLiteral("engwoord.dat"));
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
         QCOMPARE(error.message(),
-                 QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"%1\": No such file or directory.")
-                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
+                 QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(QDir::currentPath()), systemReason(missing.errorString())));
+        QVERIFY2(error.message().endsWith(QLatin1Char('.')) && !error.message().endsWith(QLatin1String("..")),
+                 qPrintable(error.message()));
     }
     QVERIFY(!channels.isOpen(WordListChannel));
 
     QVERIFY(QDir().mkdir(QStringLiteral("engwoord.dat")));
     QVERIFY_THROWS_EXCEPTION(GameError, chooseWord(channels, 0.5f));
+}
+
+void WordListTest::systemReasonEndsInOneFullStop_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("sentenceEnd");
+    QTest::newRow("Linux") << "No such file or directory" << "No such file or directory.";
+    QTest::newRow("Windows") << "The system cannot find the file specified."
+                             << "The system cannot find the file specified.";
+    QTest::newRow("Windows, access") << "Access is denied." << "Access is denied.";
+}
+
+void WordListTest::systemReasonEndsInOneFullStop()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, sentenceEnd);
+    QCOMPARE(systemReason(reason), sentenceEnd);
 }
 
 void WordListTest::channelStillOpenIsAnError()
