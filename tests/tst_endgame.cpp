@@ -1,3 +1,4 @@
+#include "gameerror.h"
 #include "gamefixture.h"
 #include "mmcontrol.h"
 #include "randomsource.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QOperatingSystemVersion>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -267,6 +269,8 @@ void EndGameTest::noEndsTheEventLoopWithStatusZero()
 
 void EndGameTest::twoHundredReplaysLeaveOneWindowAndNoGrowth()
 {
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+        QSKIP("counts the open files in /proc/self/fd, which only Linux has");
     QVERIFY(f().start("a"));
     int wordListsWhileAsked = 0;
     f().answerer->whileShown = [&](const Box &) { wordListsWhileAsked = std::max(wordListsWhileAsked, openFiles().second); };
@@ -294,14 +298,21 @@ void EndGameTest::twoHundredReplaysLeaveOneWindowAndNoGrowth()
 void EndGameTest::replayWithoutWordListEndsWithItsMessage()
 {
     QVERIFY(f().start("a"));
-    QVERIFY(QFile::remove(QStringLiteral("engwoord.dat")));
+    if (!QFile::remove(QStringLiteral("engwoord.dat"))) {
+        // As on the platform the game was designed for: Windows does not delete a file that a
+        // program holds open, and the game holds its list open until the next game starts.
+        QCOMPARE(QOperatingSystemVersion::currentType(), QOperatingSystemVersion::Windows);
+        QSKIP("Windows keeps the open word list from being deleted, so it cannot go missing before a replay");
+    }
     f().answerer->script({QMessageBox::Yes, QMessageBox::Ok});
     f().click("a");
     QCOMPARE(f().answerer->boxes.size(), 2);
     const Box &failure = f().answerer->boxes[1];
     QCOMPARE(failure.icon, QMessageBox::Critical);
-    QCOMPARE(failure.text, QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"%1\": No such file or directory.")
-                               .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    QFile missing(QStringLiteral("engwoord.dat"));
+    QVERIFY(!missing.open(QIODevice::ReadOnly));
+    QCOMPARE(failure.text, QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"%1\": %2")
+                               .arg(QDir::toNativeSeparators(QDir::currentPath()), systemReason(missing.errorString())));
     QCOMPARE(f().exits, QList<int>({1}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(countGameWindows(), 0);

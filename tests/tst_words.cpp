@@ -1,5 +1,6 @@
 // Runs the tobrelo-words command on small word lists and checks its exit status and output.
 #include <QFile>
+#include <QOperatingSystemVersion>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,7 +12,20 @@ struct Run
     int exitCode = -1;
     QString out;
     QString err;
+    bool hasPlatformLineEnds = false;
 };
+
+// A console program's lines end the platform's way: CR LF on Windows, where a player reads the
+// output in Notepad as well as in the console, LF elsewhere.
+const QByteArray LineEnd =
+    QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows ? "\r\n" : "\n";
+
+// The output with its line ends made "\n"; `isPlatform` tells whether every one was LineEnd.
+QString lines(QByteArray bytes, bool &isPlatform)
+{
+    isPlatform = isPlatform && bytes.count('\n') == bytes.count(LineEnd);
+    return QString::fromUtf8(bytes.replace(LineEnd, "\n"));
+}
 
 Run runWords(const QString &folder, const QStringList &arguments)
 {
@@ -20,8 +34,12 @@ Run runWords(const QString &folder, const QStringList &arguments)
     process.start(QStringLiteral(TOBRELO_WORDS), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    Run run;
+    run.exitCode = process.exitCode();
+    run.hasPlatformLineEnds = true;
+    run.out = lines(process.readAllStandardOutput(), run.hasPlatformLineEnds);
+    run.err = lines(process.readAllStandardError(), run.hasPlatformLineEnds);
+    return run;
 }
 
 } // namespace
@@ -138,6 +156,7 @@ void WordsTest::checksAList()
     write(QStringLiteral("list.dat"), list);
     const Run run = runWords(m_dir->path(), {QStringLiteral("list.dat")});
     QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.hasPlatformLineEnds);
     if (exitCode == 2) {
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.startsWith(output), qPrintable(run.err));
