@@ -1,0 +1,59 @@
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The Windows install folder and its two packages, included from packaging/CMakeLists.txt.
+# A Windows machine has no Qt and no MinGW, so the folder carries what the programs load:
+# Windows finds DLLs beside the program, and Qt its plugins in folders there. There is no
+# windeployqt for a cross-build, so the lists are kept here.
+
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Multimedia
+        RUNTIME DESTINATION .)
+
+# The window system, the native look of the message boxes, the image readers and the sound back
+# end. The classic style the frames keep is built into Qt Widgets.
+get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+if(NOT qt_core_dll)
+    get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION)
+endif()
+get_filename_component(qt_prefix "${qt_core_dll}" DIRECTORY)
+get_filename_component(qt_prefix "${qt_prefix}" DIRECTORY)
+set(qt_plugins "${qt_prefix}/${QT6_INSTALL_PLUGINS}")
+foreach(kind platforms styles imageformats multimedia)
+    if(NOT IS_DIRECTORY "${qt_plugins}/${kind}")
+        message(FATAL_ERROR "The Qt plugin folder ${kind} is missing from ${qt_plugins}")
+    endif()
+    install(DIRECTORY "${qt_plugins}/${kind}" DESTINATION . FILES_MATCHING PATTERN "*.dll")
+endforeach()
+
+# MinGW's C++ run time. Found where the compiler finds them when it links.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
+    install(FILES "${path}" DESTINATION .)
+endforeach()
+
+# tobrelo-<version>-win64.zip holds the folder tobrelo-<version>-win64: unzip and double-click.
+# The installer is tobrelo-<version>-win64-setup.exe (the name is set per generator in
+# CPackOptions.cmake).
+set(CPACK_GENERATOR "ZIP;NSIS")
+set(CPACK_SYSTEM_NAME "win64")
+set(CPACK_PACKAGE_FILE_NAME "tobrelo-${PROJECT_VERSION}-win64")
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tobrelo")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Tobrelo")
+set(CPACK_NSIS_PACKAGE_NAME "Tobrelo")
+set(CPACK_NSIS_DISPLAY_NAME "Tobrelo ${PROJECT_VERSION}")
+set(CPACK_NSIS_URL_INFO_ABOUT "https://${TOBRELO_HOME_PAGE}")
+set(CPACK_NSIS_CONTACT "${TOBRELO_CONTACT_EMAIL}")
+set(CPACK_NSIS_MUI_ICON "${CMAKE_CURRENT_SOURCE_DIR}/tobrelo.ico")
+set(CPACK_NSIS_MUI_UNIICON "${CMAKE_CURRENT_SOURCE_DIR}/tobrelo.ico")
+set(CPACK_NSIS_INSTALLED_ICON_NAME "tobrelo.exe")
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# Our own installer script: it installs for the current user or for all users.
+set(CPACK_MODULE_PATH "${CMAKE_CURRENT_SOURCE_DIR}/windows")
+configure_file("${CMAKE_CURRENT_SOURCE_DIR}/windows/CPackOptions.cmake.in"
+               "${CMAKE_CURRENT_BINARY_DIR}/CPackOptions.cmake" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/CPackOptions.cmake")
