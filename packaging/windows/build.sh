@@ -13,6 +13,7 @@
 #   TOBRELO_QT_CACHE   where the Qt build is installed (default /var/cache/tobrelo/qt-6.4.2-mingw64)
 #   TOBRELO_JOBS       parallel jobs (default 2)
 #   --qt-only          stop once the Qt cache is complete
+#   --has-qt-cache     only tell (exit status 0 or 1) whether the Qt cache is complete
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -253,7 +254,12 @@ build_game() {
 
 main() {
     local qt_only=0
-    [ "${1:-}" = "--qt-only" ] && qt_only=1
+    case "${1:-}" in
+        --has-qt-cache) [ -e "$qt_stamp" ]; return ;;
+        --qt-only) qt_only=1 ;;
+        "") ;;
+        *) echo "usage: $0 [--qt-only | --has-qt-cache]" >&2; return 2 ;;
+    esac
     local started=$SECONDS
     install_packages
     build_qt
