@@ -185,6 +185,10 @@ build_qt() {
     build_qt_module qtmultimedia "$mm_tree" \
         -DCMAKE_TOOLCHAIN_FILE="$qt_cache/lib/cmake/Qt6/qt.toolchain.cmake" \
         "${wmf_libraries[@]}"
+    if ! ls "$qt_cache"/plugins/multimedia/*.dll >/dev/null 2>&1; then
+        echo "Qt Multimedia was built without its Windows back end (Media Foundation)" >&2
+        exit 1
+    fi
 
     touch "$qt_stamp"
     say "Qt $qt_version for MinGW built in $(( (SECONDS - started) / 60 )) minutes"

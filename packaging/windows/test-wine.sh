@@ -107,6 +107,20 @@ for file in tobrelo.exe tobrelo-words.exe engwoord.dat applaus.wav af.wav einde.
     [ -e "$folder/$file" ] || fail "the zip has no $file"
 done
 
+# The game is a windowed program (no console window opens with it), tobrelo-words a console
+# one; the game carries its version details and icon.
+subsystem() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*(\(.*\))/\1/p'; }
+[ "$(subsystem "$folder/tobrelo.exe")" = "Windows GUI" ] && pass "tobrelo.exe opens no console window" \
+    || fail "tobrelo.exe is a $(subsystem "$folder/tobrelo.exe") program"
+[ "$(subsystem "$folder/tobrelo-words.exe")" = "Windows CUI" ] && pass "tobrelo-words.exe is a console program" \
+    || fail "tobrelo-words.exe is a $(subsystem "$folder/tobrelo-words.exe") program"
+version=$(strings -el "$folder/tobrelo.exe" | grep -A1 -x 'ProductVersion' | tail -n 1)
+if [ -n "$version" ] && x86_64-w64-mingw32-objdump -h "$folder/tobrelo.exe" | grep -q '\.rsrc'; then
+    pass "tobrelo.exe carries its icon and version $version"
+else
+    fail "tobrelo.exe has no version resource"
+fi
+
 # Twips to pixels, as ui/twips.h rounds them.
 px() { echo $(( ($1 + 7) / 15 )); }
 client_width=$(px 8172)
