@@ -190,10 +190,19 @@ else
         sleep 1
         import -window "$about" "$out/about-window.png"
         xprop -id "$about" > "$out/about-window.xprop"
-        if grep -q '_NET_WM_WINDOW_TYPE_UTILITY\|_NET_WM_STATE_SKIP_TASKBAR' "$out/about-window.xprop"; then
+        # Wine tells the X server what the Windows window is: a tool window (no taskbar
+        # button) is a utility window, and the Motif hints' functions (second value) hold
+        # minimise (8) and maximise (16) only where the window has those boxes.
+        functions=$(sed -n 's/^_MOTIF_WM_HINTS([^)]*) = [^,]*, *\([0-9a-fx]*\),.*/\1/p' "$out/about-window.xprop")
+        if grep -q '_NET_WM_WINDOW_TYPE_UTILITY' "$out/about-window.xprop"; then
             pass "about window: a tool window, without a taskbar button"
         else
             fail "about window: not a tool window (see $out/about-window.xprop)"
+        fi
+        if [ -n "$functions" ] && [ $(( functions & 24 )) -eq 0 ]; then
+            pass "about window: no minimise or maximise box (window functions $functions)"
+        else
+            fail "about window: window functions '${functions}' (see $out/about-window.xprop)"
         fi
         keys "$about" Return
         wait_gone "$about" && pass "about window closed by its Close button" || fail "about window stayed open"
