@@ -289,14 +289,14 @@ sound_check() {
     click_letter "$game" b
     click_letter "$game" e
     box=$(find_window '^Congratulations!$' 20)
+    # The recording holds the win cue alone: it stops before the farewell's cue.
     sleep 4
-    [ -n "$box" ] && keys "$box" alt+n
-    box=$(find_window '^See you$' 20)
-    sleep 2
-    [ -n "$box" ] && keys "$box" Return
-    wait "$game_pid"
     kill "$recorder"
     wait "$recorder" 2>/dev/null
+    [ -n "$box" ] && keys "$box" alt+n
+    box=$(find_window '^See you$' 20)
+    [ -n "$box" ] && keys "$box" Return
+    wait "$game_pid"
     python3 - "$out/win-cue.raw" <<'PEAK'
 import array, sys
 data = open(sys.argv[1], 'rb').read()
@@ -370,8 +370,6 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
         else
             fail "$mode: the shortcut did not start the game${window:+ (a $(size_of "$window") window: the error box?)}"
         fi
-        [ -n "$window" ] && xdotool windowclose "$window" 2>/dev/null
-        sleep 1
         wine taskkill /f /im tobrelo.exe >/dev/null 2>&1
         wait "$starter" 2>/dev/null
     fi
