@@ -103,9 +103,11 @@ lower_case_sdk_includes() {
     done
 }
 
+# Rewritten only when it changes: a newer toolchain file makes CMake configure a resumed
+# build again.
 write_toolchain() {
     mkdir -p "$qt_cache"
-    cat > "$toolchain" <<TOOLCHAIN
+    cat > "$toolchain.new" <<TOOLCHAIN
 # MinGW-w64 (posix threads) for 64-bit Windows; written by packaging/windows/build.sh
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -118,6 +120,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 TOOLCHAIN
+    if cmp -s "$toolchain.new" "$toolchain"; then
+        rm "$toolchain.new"
+    else
+        mv "$toolchain.new" "$toolchain"
+    fi
 }
 
 # Runs one CMake + Ninja build of a Qt module unless its stamp says it is installed. A build
