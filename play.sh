@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tobrelo and starts it in a folder that holds the word list and the sound cues.
 set -euo pipefail
 cd "$(dirname "$0")"

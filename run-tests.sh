@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tobrelo with its tests and runs the whole suite. Extra arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game start (a new game window: word choice, load, shown and drawn) and a replay (the Yes
 // answer at the end of a game: close the files, unload the window, load and show a new one),
 // on the real window. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.

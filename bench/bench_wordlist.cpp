@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word choice of a game start on generated lists of 10 to 1,000,000 words, against the
 // least any reader of the same file can do: read it in large blocks and find the line ends
 // with memchr. The ratio of the two is printed at the end.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty main window the size of the game window, with a menu bar and one sound effect: what
 // any Qt Widgets program of this shape costs to start, the yardstick of bench/startup.sh.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mapwatch [-s SETTLE_MS] [-t TIMEOUT_MS] PROGRAM [ARGUMENTS...]
 //
 // Starts PROGRAM on the X display of $DISPLAY and prints one line: the milliseconds from the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the game against an empty Qt window of the same size, on a private Xvfb:
 #   - time from the fork to the window being mapped, the processor time used by then, and peak
 #     resident memory, over RUNS rounds that each start the empty window, the game, and the game

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make-cues.sh - synthesise the three sound cues that Tobrelo plays.
 #
 #   applaus.wav  applause when the player guesses the word: many overlapping

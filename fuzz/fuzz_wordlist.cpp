@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word list from the fuzzer, read the way a game start reads engwoord.dat, then the chosen
 // word put into the game state and guessed letter by letter. The same list is read a second
 // time item by item (readWord, the reader's plain path), and both readings must agree on the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the fuzzer's seed corpus: small word lists of the kinds players really make. Each file
 # starts with four bytes: the first is the most bytes one read hands over (0: all asked for),
 # the other three make the draw r (00000000: r = 0, the first word; ffffffff: r just below 1,

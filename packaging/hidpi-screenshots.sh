@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the game window, the about window and a message box at Qt scale factors 1,
 # 1.5 and 2, each on a private Xvfb display, to look at how sharp the pictures are and whether
 # the geometry scales. Needs xvfb, xdotool and imagemagick (import).

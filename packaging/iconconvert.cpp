@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts the program icon between picture formats at build time (XPM to the PNG that the
 // desktop shows, XPM to the Windows ICO), so that no generated picture has to be kept in git
 // beside its source.

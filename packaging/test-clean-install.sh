@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package on a clean Debian 12 (a minimal debootstrap chroot, about 900 MB
 # and two minutes with the download) and starts the game there from its launcher, on a private
 # Xvfb display of this machine: proves the package's dependencies are complete. Needs root,

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with dpkg, checks the installed desktop entry and
-# metainfo, starts the installed game the way the launcher does (its Exec in its Path folder)
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package, checks it with lintian (any error or warning fails), installs it
+# with dpkg, checks the installed desktop entry, metainfo and manual pages, starts the installed game the way the launcher does (its Exec in its Path folder)
 # on a private Xvfb display and waits for the game window, then removes the package again.
 # The window only opens once a word has been drawn from the installed list; without a usable
 # list the game prints "tobrelo: ..." and shows an error box instead, which is checked too.
@@ -14,7 +16,7 @@ as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
-for tool in Xvfb xdotool xprop desktop-file-validate appstreamcli dpkg-shlibdeps file; do
+for tool in Xvfb xdotool xprop desktop-file-validate appstreamcli dpkg-shlibdeps file lintian man; do
     command -v "$tool" >/dev/null || { echo "test-install: $tool is missing (scripts/install-deps.sh --test)"; exit 1; }
 done
 if dpkg-query -W -f='${Status}' tobrelo 2>/dev/null | grep -q 'install ok installed'; then
@@ -29,6 +31,12 @@ rm -f "$build"/tobrelo_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 package=$(ls "$build"/tobrelo_*.deb)
 dpkg-deb --field "$package" Package Version Depends
+
+# Lintian's informational tags (hardening hints) are shown but do not fail; overrides would
+# need a reason written beside them, and there are none.
+echo "== lintian $package"
+lintian --display-info --fail-on error,warning "$package" 2> >(grep -v 'running with root privileges' >&2) \
+    || { echo "FAIL: lintian reports errors or warnings"; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -57,6 +65,14 @@ metainfo=/usr/share/metainfo/$app_id.metainfo.xml
 echo "== validating $desktop and $metainfo"
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
+for page in tobrelo tobrelo-words; do
+    # man looks the page up as a player would; warnings from the formatter fail the check.
+    text=$(MANWIDTH=80 man --warnings 6 "$page" 2>"$work/man.err")
+    [ ! -s "$work/man.err" ] || { echo "FAIL: man 6 $page warns:"; cat "$work/man.err"; exit 1; }
+    grep -q "^NAME" <<<"$text" && grep -Eq "^ +$page +- " <<<"$text" \
+        || { echo "FAIL: man 6 $page has no NAME section for $page"; exit 1; }
+    echo "man 6 $page: $(grep -A1 '^NAME' <<<"$text" | tail -n 1 | sed 's/^ *//')"
+done
 for icon in /usr/share/icons/hicolor/32x32/apps/$app_id.png /usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
     [ -s "$icon" ] || { echo "test-install: $icon is missing"; exit 1; }
 done
@@ -128,4 +144,5 @@ echo "ok: without a word list the game reports it"
 
 echo "== tobrelo-words on the installed list"
 "$(dirname "$exec_line")/tobrelo-words" "$folder/engwoord.dat"
+"$(dirname "$exec_line")/tobrelo-words" --version
 echo "test-install: passed"

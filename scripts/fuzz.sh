@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the word list fuzzer (fuzz/) with clang in build-fuzz/ and runs it for SECONDS
 # (default 60). Fails on any crash, sanitizer report, leak, input slower than 5 seconds, or an
 # allocation far beyond the size of the file: inputs are at most 64 KiB, one allocation may

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, playing and testing Tobrelo need, when they
 # are missing. Uses sudo only when not run as root.
 set -euo pipefail
@@ -12,7 +14,8 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils
                clang libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev file x11-utils)
+               desktop-file-utils appstream dpkg-dev file x11-utils
+               reuse lintian man-db groff-base)
 fi
 
 missing=()

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole program and its tests with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/ and runs the test suite there. Clean means every
 # test passes and no sanitizer report appears anywhere in the tests' output. Leaks inside

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefixture.h"
 #include "mmcontrol.h"
 #include "twips.h"
@@ -39,6 +41,7 @@ private slots:
     void aboutTwiceShowsOneWindow();
     void lettersAndEndOfGameWorkWhileAboutIsOpen();
     void aboutWindowDesignState();
+    void aboutWindowShowsTheProjectVersion();
     void enterClosesAboutEscapeDoesNot();
     void closeBoxEndsTheProgramOnlyWithoutAbout_data();
     void closeBoxEndsTheProgramOnlyWithoutAbout();
@@ -221,6 +224,17 @@ void MenusTest::aboutWindowDesignState()
         if (child->isWidgetType())
             frontToBack.prepend(child->objectName());
     QCOMPARE(frontToBack, QStringList({"Command1", "Label6", "Label5", "Label4", "Image1", "Label3", "Label2", "Label1"}));
+}
+
+// The window's text is the one the about window has always shown; the package, the metainfo and
+// tobrelo-words take their version from the build, which must say the same.
+void MenusTest::aboutWindowShowsTheProjectVersion()
+{
+    QVERIFY(f().start("plum"));
+    trigger("mnuInfo");
+    const auto *label = aboutWindows().constFirst()->findChild<QLabel *>(QStringLiteral("Label6"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Version " TOBRELO_VERSION));
 }
 
 void MenusTest::enterClosesAboutEscapeDoesNot()

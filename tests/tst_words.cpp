@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tobrelo-words command on small word lists and checks its exit status and output.
 #include <QFile>
 #include <QOperatingSystemVersion>
@@ -54,6 +56,8 @@ private slots:
     void checksAList();
     void readsEngwoordDatByDefault();
     void missingFileIsUnreadable();
+    void options_data();
+    void options();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -181,6 +185,41 @@ void WordsTest::missingFileIsUnreadable()
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(QStringLiteral("tobrelo-words: cannot open \"nothere.dat\"")),
              qPrintable(run.err));
+}
+
+void WordsTest::options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("errStart");
+
+    const QString usage = QStringLiteral("usage: tobrelo-words [FILE]\n       tobrelo-words --help | --version\n");
+    QTest::newRow("--version gives the project's version")
+        << QStringList{"--version"} << 0 << QStringLiteral("tobrelo-words (Tobrelo) " TOBRELO_VERSION "\n") << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
+    QTest::newRow("an unknown option") << QStringList{"--verbose"} << 2 << QString() << usage;
+    QTest::newRow("two files") << QStringList{"a.dat", "b.dat"} << 2 << QString() << usage;
+}
+
+void WordsTest::options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, errStart);
+
+    const Run run = runWords(m_dir->path(), arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    if (out.isEmpty())
+        QCOMPARE(run.out, QString());
+    else
+        QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
+    if (errStart.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(WordsTest)

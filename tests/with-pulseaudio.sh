@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command against a private PulseAudio server whose only output is a null sink named
 # tobrelo_test, so a test can record what the game sends to the speakers from the sink's
 # monitor. The server lives in a temporary folder with its own HOME and runtime paths, never

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tobrelo-words: checks a word list for everything a player would meet in the game.
 #include "gameerror.h"
 #include "wordlist.h"
@@ -15,10 +17,14 @@ enum ExitStatus { Clean = 0, HasProblems = 1, Unreadable = 2 };
 
 constexpr char Usage[] =
     "usage: tobrelo-words [FILE]\n"
+    "       tobrelo-words --help | --version\n"
     "Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the\n"
     "game reads it, and lists every problem with its item number (the count is item 1).\n"
     "Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no\n"
     "usable count.\n";
+
+// The build gives the project's version, so the package and this output cannot disagree.
+constexpr char Version[] = "tobrelo-words (Tobrelo) " TOBRELO_VERSION "\n";
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -31,6 +37,10 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::fputs(Usage, stdout);
+        return Clean;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs(Version, stdout);
         return Clean;
     }
     if (argc > 2 || (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0')) {

@@ -40,6 +40,10 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     install(FILES "${path}" DESTINATION .)
 endforeach()
 
+# Tobrelo is free software: its licence and the word list's notices travel with it.
+install(FILES "${PROJECT_SOURCE_DIR}/COPYING" DESTINATION . RENAME COPYING.txt)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES" DESTINATION .)
+
 # tobrelo-<version>-win64.zip holds the folder tobrelo-<version>-win64: unzip and double-click.
 # The installer is tobrelo-<version>-win64-setup.exe (the name is set per generator in
 # CPackOptions.cmake).
