@@ -24,9 +24,9 @@ build_dir=$source_dir/build-windows
 build=$build_dir/build
 out=$build_dir/wine-test
 
-# Tests that need only Windows: the soak and the sound test need tests/with-pulseaudio.sh and
-# are not built for Windows.
-qtests=(tst_wordlist tst_game tst_gamewindow tst_endgame tst_menus tst_accessibility tst_pictures tst_words)
+# Tests that need nothing Linux-only: tst_pictures reads the SVGs with Qt Svg, the soak and the
+# sound test need tests/with-pulseaudio.sh; none of those is built for Windows.
+qtests=(tst_wordlist tst_game tst_gamewindow tst_endgame tst_menus tst_accessibility tst_picturedrawing tst_words)
 
 for tool in wine Xvfb xdotool xwininfo xprop import unzip strings; do
     command -v "$tool" >/dev/null || { echo "test-wine: $tool is missing"; exit 100; }
