@@ -11,13 +11,7 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network 
 
 # The window system, the native look of the message boxes, the image readers and the sound back
 # end. The classic style the frames keep is built into Qt Widgets.
-get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
-if(NOT qt_core_dll)
-    get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION)
-endif()
-get_filename_component(qt_prefix "${qt_core_dll}" DIRECTORY)
-get_filename_component(qt_prefix "${qt_prefix}" DIRECTORY)
-set(qt_plugins "${qt_prefix}/${QT6_INSTALL_PLUGINS}")
+cmake_path(SET qt_plugins NORMALIZE "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 # Of the platforms only the Windows one: the others (offscreen, minimal, Direct2D) are for tests.
 foreach(kind_and_files platforms:qwindows.dll styles:*.dll imageformats:*.dll multimedia:*.dll)
     string(REPLACE ":" ";" kind_and_files "${kind_and_files}")
