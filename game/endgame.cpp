@@ -3,6 +3,7 @@
 #include "endgame.h"
 
 #include "gamehost.h"
+#include "maker.h"
 #include "randomsource.h"
 #include "session.h"
 #include "wordlist.h"

@@ -21,15 +21,11 @@ OutcomeTexts outcomeTexts(Outcome outcome);
 
 inline constexpr char FarewellCue[] = "einde.wav";
 
-// The maker's addresses, told in the farewell message and the about window.
-inline constexpr char ContactEmail[] = "olvex@example.org";
-inline constexpr char HomePage[] = "www.example.org/olvex";
-
 QString playAgainPrompt(Outcome outcome, const QString &word);
 QString farewellMessage();
 
 // The three steps of the end of a game. Each may replace the game window or end the program,
-// so whoever calls them does nothing afterwards.
+// so whoever calls them does nothing afterwards (docs/click-flow.md).
 void EndGame(Session &session, Outcome outcome);
 void Replay(Session &session);
 void Farewell(Session &session);

@@ -2,11 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guess.h"
 
-#include "gallows.h"
 #include "gameerror.h"
 #include "module1.h"
-
-#include <algorithm>
 
 Evaluation evaluateGuess(Module1 &state, const QString &raad, const QString &letter)
 {
@@ -41,14 +38,4 @@ void startWord(Module1 &state, const QString &raad)
         state.Letters(i) = raad.mid(i - 1, 1);
         state.Shown(i) = QStringLiteral(".");
     }
-}
-
-const GallowsStage &wrongLetter(Module1 &state)
-{
-    state.raiseWrongCount();
-    const auto stage = std::find_if(GallowsStages.begin(), GallowsStages.end(),
-                                    [&](const GallowsStage &s) { return s.wrongCount == state.WrongCount; });
-    if (stage == GallowsStages.end())
-        throw GameError(QStringLiteral("There is no gallows stage %1.").arg(state.WrongCount));
-    return *stage;
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefixture.h"
+#include "maker.h"
 #include "zabout.h"
 
 #include <QAccessible>
@@ -118,9 +119,11 @@ void AccessibilityTest::aboutWindowSpeaksItsTexts()
     f().window()->findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
     const auto nodes = walk(f().game->aboutWindow());
     QCOMPARE(nodes.value(QStringLiteral("About")).role, QAccessible::Dialog);
-    for (const char *text : {"Olvex Software", "Presents:", "Tobrelo", "Any comments: olvex@example.org",
-                             "Or visit: www.example.org/olvex", "Version 2.0"})
-        QCOMPARE(nodes.value(QLatin1StringView(text)).role, QAccessible::StaticText);
+    const QStringList texts = {"Olvex Software", "Presents:", "Tobrelo",
+                               QStringLiteral("Any comments: ") + QLatin1StringView(ContactEmail),
+                               QStringLiteral("Or visit: ") + QLatin1StringView(HomePage), "Version 2.0"};
+    for (const QString &text : texts)
+        QCOMPARE(nodes.value(text).role, QAccessible::StaticText);
     QCOMPARE(nodes.value(QStringLiteral("Close")).role, QAccessible::Button);
     QVERIFY(nodes.contains(QStringLiteral("Fist")));
 }

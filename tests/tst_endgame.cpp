@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameerror.h"
 #include "gamefixture.h"
+#include "maker.h"
 #include "mmcontrol.h"
 #include "randomsource.h"
 #include "twips.h"
@@ -221,7 +222,8 @@ void EndGameTest::noSaysGoodbyeAndEnds()
     QCOMPARE(f().answerer->boxes.size(), 2);
     const Box &farewell = f().answerer->boxes[1];
     QCOMPARE(farewell.title, QStringLiteral("See you"));
-    QCOMPARE(farewell.text, QStringLiteral("Thanks for playing,\x0a" "Any comments: e-mail: olvex@example.org\x0a" "homepage: www.example.org/olvex"));
+    QCOMPARE(farewell.text, QStringLiteral("Thanks for playing,\x0a" "Any comments: e-mail: %1\x0a" "homepage: %2")
+                                .arg(QLatin1StringView(ContactEmail), QLatin1StringView(HomePage)));
     QCOMPARE(farewell.icon, QMessageBox::NoIcon);
     QCOMPARE(farewell.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(playing, QStringLiteral("einde.wav"));

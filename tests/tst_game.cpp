@@ -5,6 +5,7 @@
 #include "gameerror.h"
 #include "gamehost.h"
 #include "guess.h"
+#include "maker.h"
 #include "module1.h"
 #include "session.h"
 
@@ -175,7 +176,7 @@ void GameTest::stagesFollowTheWrongLetters()
         QCOMPARE(stage.wrongCount, n);
         QCOMPARE(state.WrongCount, qint16(n));
     }
-    QCOMPARE(QByteArray(GallowsStages.back().control), QByteArray("Image6"));
+    QCOMPARE(GallowsStages.back().piece, Piece::Platform);
     QCOMPARE(GallowsStages.back().change, GallowsStage::Hide);
 }
 
@@ -241,7 +242,8 @@ void GameTest::noPlaysFarewellTellsAndEnds()
         "cue af.wav",
         "ask You lose!|You lose, the word was banana\nDo you want to play again?",
         "cue einde.wav",
-        "tell See you|Thanks for playing,\nAny comments: e-mail: olvex@example.org\nhomepage: www.example.org/olvex",
+        QStringLiteral("tell See you|Thanks for playing,\nAny comments: e-mail: %1\nhomepage: %2")
+            .arg(QLatin1StringView(ContactEmail), QLatin1StringView(HomePage)),
         "end",
     }));
 }

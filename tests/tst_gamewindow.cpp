@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefixture.h"
+#include "placement.h"
 #include "twips.h"
 #include "vorlap.h"
 
@@ -27,6 +28,8 @@ private slots:
     void cleanup();
 
     void designStateAfterLoad();
+    void frameIsCentredTitleBarIncluded_data();
+    void frameIsCentredTitleBarIncluded();
     void gameStartFillsTheWordAndArrays_data();
     void gameStartFillsTheWordAndArrays();
     void badWordListEndsBeforeAnyWindow_data();
@@ -70,8 +73,9 @@ void GameWindowTest::designStateAfterLoad()
     QVERIFY(vorlap->isVisible());
     QCOMPARE(vorlap->windowTitle(), QStringLiteral("Tobrelo"));
     QCOMPARE(vorlap->centralWidget()->size(), QSize(545, 357));
+    // Centred by its frame, to within the half pixel of an odd size.
     const QPoint offCentre = vorlap->frameGeometry().center() - vorlap->screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 
     struct Expected
     {
@@ -141,6 +145,45 @@ void GameWindowTest::designStateAfterLoad()
         if (QByteArray(child->objectName().toLatin1()).startsWith("Image") || child->objectName() == "Shape1")
             order.prepend(child->objectName());
     QCOMPARE(order, QStringList({"Image7", "Image1", "Image6", "Shape1", "Image4", "Image3", "Image2", "Image5"}));
+}
+
+void GameWindowTest::frameIsCentredTitleBarIncluded_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("position");
+
+    const QSize game(545, 376);
+    const QSize about(445, 267);
+    const QRect screen(0, 0, 1280, 1024);
+    // Title bars 20 high, borders of 1, and below a border of 5 for a window that can be resized:
+    // what Openbox gives the two windows.
+    QTest::newRow("game window, no frame") << game << QMargins() << screen << QPoint(367, 324);
+    QTest::newRow("game window, title bar") << game << QMargins(1, 20, 1, 5) << screen << QPoint(366, 311);
+    QTest::newRow("about window, title bar") << about << QMargins(1, 20, 1, 1) << screen << QPoint(416, 368);
+    QTest::newRow("panel above the area") << game << QMargins(1, 20, 1, 5) << QRect(0, 30, 1280, 994) << QPoint(366, 326);
+    QTest::newRow("second screen to the right") << about << QMargins(4, 30, 4, 4) << QRect(1920, 0, 1920, 1080)
+                                                << QPoint(1920 + 733, 389);
+    QTest::newRow("odd area, even frame") << QSize(100, 50) << QMargins(2, 10, 2, 2) << QRect(0, 0, 201, 101)
+                                          << QPoint(48, 19);
+}
+
+void GameWindowTest::frameIsCentredTitleBarIncluded()
+{
+    QFETCH(QSize, client);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, position);
+
+    const QPoint topLeft = centredFramePosition(client, frame, area);
+    QCOMPARE(topLeft, position);
+    // The frame's middle is the area's, to within half a pixel either way.
+    const QSize outer = client.grownBy(frame);
+    const QPointF offCentre = QPointF(topLeft) + QPointF(outer.width(), outer.height()) / 2
+                              - (QPointF(area.topLeft()) + QPointF(area.width(), area.height()) / 2);
+    QVERIFY2(qAbs(offCentre.x()) <= 0.5 && qAbs(offCentre.y()) <= 0.5,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void GameWindowTest::gameStartFillsTheWordAndArrays_data()

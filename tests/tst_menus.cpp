@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefixture.h"
+#include "maker.h"
 #include "mmcontrol.h"
 #include "twips.h"
 #include "zabout.h"
@@ -43,8 +44,11 @@ private slots:
     void aboutWindowDesignState();
     void aboutWindowShowsTheProjectVersion();
     void enterClosesAboutEscapeDoesNot();
+    void aboutComesBackFromEveryState_data();
+    void aboutComesBackFromEveryState();
     void closeBoxEndsTheProgramOnlyWithoutAbout_data();
     void closeBoxEndsTheProgramOnlyWithoutAbout();
+    void aboutMinimisedAloneEndsTheProgram();
 
 private:
     // Everything of a running game that a player could see or the next click could use.
@@ -170,9 +174,9 @@ void MenusTest::aboutWindowDesignState()
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));
     QCOMPARE(about->size(), QSize(445, 267));
     QCOMPARE(about->minimumSize(), about->maximumSize());
-    // Centred to within the rounding of odd sizes and the frame the platform adds.
+    // Centred by its frame, to within the half pixel of an odd size.
     const QPoint offCentre = about->frameGeometry().center() - about->screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     const Qt::WindowFlags flags = about->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -193,8 +197,8 @@ void MenusTest::aboutWindowDesignState()
     const QColor yellow(255, 255, 0);
     const Expected labels[] = {
         {"Label6", 5760, 3720, "Version 2.0", 7.8, false, yellow},
-        {"Label5", 0, 3600, "Or visit: www.example.org/olvex", 10.2, false, yellow},
-        {"Label4", 0, 3240, "Any comments: olvex@example.org", 10.2, false, yellow},
+        {"Label5", 0, 3600, QStringLiteral("Or visit: ") + QLatin1StringView(HomePage), 10.2, false, yellow},
+        {"Label4", 0, 3240, QStringLiteral("Any comments: ") + QLatin1StringView(ContactEmail), 10.2, false, yellow},
         {"Label3", 240, 1920, "Tobrelo", 48, true, QColor(255, 0, 0)},
         {"Label2", 0, 0, "Olvex Software", 36, true, QColor(0, 255, 0)},
         {"Label1", 360, 1080, "Presents:", 36, true, QColor(0, 0, 255)},
@@ -256,19 +260,60 @@ void MenusTest::enterClosesAboutEscapeDoesNot()
     QCOMPARE(aboutWindows().size(), 0);
 }
 
+void MenusTest::aboutComesBackFromEveryState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("minimised") << "minimised";
+    QTest::newRow("hidden") << "hidden";
+    QTest::newRow("minimised and hidden") << "minimised and hidden";
+    QTest::newRow("behind the game window") << "behind";
+}
+
+void MenusTest::aboutComesBackFromEveryState()
+{
+    QFETCH(QString, state);
+    QVERIFY(f().start("plum"));
+    trigger("mnuInfo");
+    QPointer<zabout> about = aboutWindows().constFirst();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    if (state.startsWith(QStringLiteral("minimised")))
+        about->setWindowState(about->windowState() | Qt::WindowMinimized);
+    if (state.endsWith(QStringLiteral("hidden")))
+        about->hide();
+    if (state == QStringLiteral("behind")) {
+        f().window()->raise();
+        f().window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f().window()));
+    }
+    QVERIFY(about->isMinimized() || about->isHidden() || QGuiApplication::focusWindow() != about->windowHandle());
+
+    trigger("mnuInfo");
+    QVERIFY(about);
+    QCOMPARE(aboutWindows(), QList<zabout *>({about.data()}));
+    QVERIFY(!about->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+}
+
 void MenusTest::closeBoxEndsTheProgramOnlyWithoutAbout_data()
 {
-    QTest::addColumn<bool>("isAboutOpen");
-    QTest::newRow("game window alone") << false;
-    QTest::newRow("about window open") << true;
+    QTest::addColumn<QString>("about");
+    QTest::addColumn<bool>("isRunningOn");
+    QTest::newRow("game window alone") << "none" << false;
+    QTest::newRow("about window open") << "open" << true;
+    // A minimised about window is not on the screen, and has no taskbar button to come back by.
+    QTest::newRow("about window minimised") << "minimised" << false;
 }
 
 void MenusTest::closeBoxEndsTheProgramOnlyWithoutAbout()
 {
-    QFETCH(bool, isAboutOpen);
+    QFETCH(QString, about);
+    QFETCH(bool, isRunningOn);
     QVERIFY(f().start("plum"));
-    if (isAboutOpen)
+    if (about != QStringLiteral("none"))
         trigger("mnuInfo");
+    if (about == QStringLiteral("minimised"))
+        aboutWindows().constFirst()->setWindowState(Qt::WindowMinimized);
 
     QStringList events;
     QPointer<Vorlap> window = f().window();
@@ -285,12 +330,40 @@ void MenusTest::closeBoxEndsTheProgramOnlyWithoutAbout()
     QTimer::singleShot(10000, &timers, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
 
-    QCOMPARE(events, isAboutOpen ? QStringList({"game window closed", "still running"})
+    QCOMPARE(events, isRunningOn ? QStringList({"game window closed", "still running"})
                                  : QStringList({"game window closed"}));
     QVERIFY(f().answerer->boxes.isEmpty());
     QVERIFY(f().exits.isEmpty());
     QVERIFY(window.isNull());
     QVERIFY(aboutWindows().isEmpty());
+}
+
+void MenusTest::aboutMinimisedAloneEndsTheProgram()
+{
+    // With the game window closed, the about window keeps the program running until it is
+    // closed, or minimised: then nothing of the program would be left on the screen.
+    QVERIFY(f().start("plum"));
+    trigger("mnuInfo");
+    QPointer<zabout> about = aboutWindows().constFirst();
+
+    QStringList events;
+    QObject timers;
+    QTimer::singleShot(0, &timers, [&] {
+        f().window()->close();
+        events << "game window closed";
+    });
+    QTimer::singleShot(300, &timers, [&] {
+        events << (about && about->isVisible() ? "about window still shown" : "about window gone");
+        if (about)
+            about->setWindowState(Qt::WindowMinimized);
+    });
+    QTimer::singleShot(10000, &timers, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QCOMPARE(events, QStringList({"game window closed", "about window still shown"}));
+    QVERIFY(f().exits.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(about.isNull());
 }
 
 QTEST_MAIN(MenusTest)

@@ -5,23 +5,72 @@
 #include "gameerror.h"
 #include "messagebox.h"
 #include "mmcontrol.h"
+#include "placement.h"
 #include "platform.h"
 #include "vorlap.h"
 #include "zabout.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 
 #include <cstdio>
 
 namespace {
 
-void centre(QWidget &window)
+// What the window manager has put around a window: nothing until it has framed the window,
+// which under X11 it does only after the window is mapped, and nothing without a window
+// manager.
+QMargins frameMargins(const QWidget &window)
 {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(window.screen()->availableGeometry().center());
-    window.move(frame.topLeft());
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
 }
+
+// Every placement of a window on the screen goes through here.
+void centre(QWidget &window, QMargins frame)
+{
+    window.move(centredFramePosition(window.size(), frame, window.screen()->availableGeometry()));
+}
+
+// Waits for the window manager to frame a window that was centred with a frame it could only
+// guess, and centres the window again when the frame came out otherwise. Qt learns the frame
+// when the window manager moves the window into it, which comes before the window's first
+// paint. Lives as long as the wait.
+class FrameWatch : public QObject
+{
+public:
+    using Learned = std::function<void(QMargins)>;
+
+    FrameWatch(QWidget &window, QMargins guessed, Learned learned)
+        : QObject(&window), m_window(window), m_guessed(guessed), m_learned(std::move(learned))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Move)
+            return false;
+        const QMargins frame = frameMargins(m_window);
+        if (frame.isNull())
+            return false;
+        m_window.removeEventFilter(this);
+        if (frame != m_guessed)
+            centre(m_window, frame);
+        m_learned(frame);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    QMargins m_guessed;
+    Learned m_learned;
+};
 
 } // namespace
 
@@ -64,10 +113,26 @@ bool GameApp::loadWindow()
         return false;
     }
     connect(window, &Vorlap::aboutRequested, this, &GameApp::showAbout);
+    window->installEventFilter(this);
     m_window = window;
-    centre(*window);
-    window->show();
+    showCentred(*window);
     return true;
+}
+
+void GameApp::showCentred(QWidget &window)
+{
+    // Where the frame is not known before the window is mapped, the frame of the last window of
+    // the same kind stands in for it, or for a first about window the game window's.
+    const QString kind = window.objectName();
+    QMargins frame = frameMargins(window);
+    if (frame.isNull())
+        frame = m_frames.value(kind, m_frames.value(QStringLiteral("Vorlap")));
+    centre(window, frame);
+    new FrameWatch(window, frame, [app = QPointer<GameApp>(this), kind](QMargins learned) {
+        if (app)
+            app->m_frames.insert(kind, learned);
+    });
+    window.show();
 }
 
 void GameApp::reloadWindow()
@@ -77,7 +142,7 @@ void GameApp::reloadWindow()
     if (old)
         old->hide();
     loadWindow();
-    // The old window's handlers are still running further up the stack.
+    // The old window's handlers are still running further up the stack (docs/click-flow.md).
     if (old)
         old->deleteLater();
 }
@@ -85,7 +150,7 @@ void GameApp::reloadWindow()
 void GameApp::fail(const GameError &error)
 {
     std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(error.message()));
-    ::tell(nullptr, QStringLiteral("Tobrelo"), error.message(), QMessageBox::Critical);
+    MessageBoxes::tell(nullptr, QStringLiteral("Tobrelo"), error.message(), QMessageBox::Critical);
     m_exit(1);
 }
 
@@ -93,11 +158,41 @@ void GameApp::showAbout()
 {
     if (!m_about) {
         m_about = new zabout;
-        centre(*m_about);
+        m_about->installEventFilter(this);
+        showCentred(*m_about);
     }
+    // A window manager may give it a minimise box although it asks for none, and it has no
+    // taskbar button to come back by: About brings it back.
+    m_about->setWindowState(m_about->windowState() & ~Qt::WindowMinimized);
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+bool GameApp::eventFilter(QObject *watched, QEvent *event)
+{
+    // The program ends when its last window on the screen closes. A minimised about window is
+    // not on the screen and has no taskbar button to come back by, so it closes with the game
+    // window, or as soon as it is minimised once the game window has closed.
+    // The windows are told apart by qobject_cast, which sees no window that is being destroyed:
+    // a window's last events come when only its QWidget part is left.
+    switch (event->type()) {
+    case QEvent::Close:
+        if (auto *window = qobject_cast<Vorlap *>(watched); window && window == m_window) {
+            if (m_about && m_about->isMinimized())
+                m_about->close();
+        }
+        break;
+    case QEvent::WindowStateChange:
+        if (auto *about = qobject_cast<zabout *>(watched); about && about->isMinimized()) {
+            if (!m_window || !m_window->isVisible())
+                QMetaObject::invokeMethod(about, [about] { about->close(); }, Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void GameApp::playCue(const QString &fileName)
@@ -108,12 +203,12 @@ void GameApp::playCue(const QString &fileName)
 
 bool GameApp::askYesNo(const QString &title, const QString &prompt)
 {
-    return ::askYesNo(m_window, title, prompt);
+    return MessageBoxes::askYesNo(m_window, title, prompt);
 }
 
 void GameApp::tell(const QString &title, const QString &message)
 {
-    ::tell(m_window, title, message);
+    MessageBoxes::tell(m_window, title, message);
 }
 
 QString GameApp::secretWord() const

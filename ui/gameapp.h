@@ -5,12 +5,15 @@
 #include "gamehost.h"
 #include "session.h"
 
+#include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
 class GameError;
+class QWidget;
 class Vorlap;
 class zabout;
 
@@ -44,12 +47,19 @@ public:
     void reloadWindow() override;
     void endProgram() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool loadWindow();
+    // Shows a window centred by its frame, as at every load.
+    void showCentred(QWidget &window);
     void fail(const GameError &error);
 
     Session m_session{*this};
     QPointer<Vorlap> m_window;
     QPointer<zabout> m_about;
+    // The frames the window manager gave the game window and the about window, by object name.
+    QHash<QString, QMargins> m_frames;
     ExitFunction m_exit;
 };

@@ -25,6 +25,8 @@ protected:
 
 } // namespace
 
+namespace MessageBoxes {
+
 bool askYesNo(QWidget *parent, const QString &title, const QString &prompt)
 {
     Question box(QMessageBox::NoIcon, title, prompt, QMessageBox::Yes | QMessageBox::No, parent);
@@ -39,3 +41,5 @@ void tell(QWidget *parent, const QString &title, const QString &text, QMessageBo
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+} // namespace MessageBoxes

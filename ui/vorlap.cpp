@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -37,20 +38,35 @@ struct Picture
     const char *source; // null for the cover
     bool isShownAtLoad;
     const char *name;   // what a screen reader says
+    std::optional<Piece> piece; // the gallows piece it is, for the stages that change it
 };
 
 // The pictures and the cover, from front to back: where two overlap, the earlier one hides
 // the later one.
 constexpr std::array<Picture, 8> Pictures = {{
-    {{"Image7", 0, 120, 3852, 1164}, ":/pictures/title.svg", true, "Tobrelo"},
-    {{"Image1", 1920, 5040, 5832, 252}, ":/pictures/plank.svg", false, "Ground plank"},
-    {{"Image6", 5640, 4560, 1632, 492}, ":/pictures/plank.svg", false, "Platform"},
-    {{"Shape1", 5280, 480, 2412, 4092}, nullptr, true, "Cover over the hanged man"},
-    {{"Image4", 6360, 240, 132, 252}, ":/pictures/piece.svg", false, "Rope piece"},
-    {{"Image3", 3600, 120, 4032, 132}, ":/pictures/plank.svg", false, "Beam"},
-    {{"Image2", 3960, 120, 312, 5052}, ":/pictures/post.svg", false, "Post"},
-    {{"Image5", 5760, 480, 1572, 4092}, ":/pictures/figure.svg", true, "Hanged man"},
+    {{"Image7", 0, 120, 3852, 1164}, ":/pictures/title.svg", true, "Tobrelo", {}},
+    {{"Image1", 1920, 5040, 5832, 252}, ":/pictures/plank.svg", false, "Ground plank", Piece::GroundPlank},
+    {{"Image6", 5640, 4560, 1632, 492}, ":/pictures/plank.svg", false, "Platform", Piece::Platform},
+    {{"Shape1", 5280, 480, 2412, 4092}, nullptr, true, "Cover over the hanged man", Piece::Cover},
+    {{"Image4", 6360, 240, 132, 252}, ":/pictures/piece.svg", false, "Rope piece", Piece::ShortPiece},
+    {{"Image3", 3600, 120, 4032, 132}, ":/pictures/plank.svg", false, "Beam", Piece::Beam},
+    {{"Image2", 3960, 120, 312, 5052}, ":/pictures/post.svg", false, "Post", Piece::Post},
+    {{"Image5", 5760, 480, 1572, 4092}, ":/pictures/figure.svg", true, "Hanged man", {}},
 }};
+
+// The stages reach the pictures through their pieces, so every piece has exactly one picture.
+constexpr bool eachPieceHasOnePicture()
+{
+    for (int piece = 0; piece < PieceCount; ++piece) {
+        int pictures = 0;
+        for (const Picture &picture : Pictures)
+            pictures += picture.piece == Piece(piece) ? 1 : 0;
+        if (pictures != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(eachPieceHasOnePicture());
 
 // The other controls; weerg lies in Frame2, the rest on the window.
 constexpr Place Frame2Place{"Frame2", 240, 1800, 3012, 852};
@@ -61,7 +77,7 @@ constexpr Place Combo1Place{"combo1", 480, 3480, 168, 288};
 constexpr Place TriggerPlace{"Trigger", 1920, 3480, 612, 288};
 constexpr Place MMControl1Place{"MMControl1", 120, 4920, 2832, 372};
 
-struct Letter
+struct LetterButton
 {
     Place place; // in Frame1
     const char *caption;
@@ -72,7 +88,7 @@ constexpr int ButtonSize = 252;
 
 // The letter buttons: A to M in the upper row, N to Z in the lower, 240 twips apart, so that
 // neighbours overlap by 12.
-constexpr std::array<Letter, 26> Letters = {{
+constexpr std::array<LetterButton, 26> LetterButtons = {{
     {{"Command1", 120, 240, ButtonSize, ButtonSize}, "A", "a"},
     {{"Command2", 360, 240, ButtonSize, ButtonSize}, "B", "b"},
     {{"Command3", 600, 240, ButtonSize, ButtonSize}, "C", "c"},
@@ -204,6 +220,8 @@ void Vorlap::createPictures(QWidget *client)
         place(widget, it->place);
         widget->setAccessibleName(QString::fromLatin1(it->name));
         widget->setVisible(it->isShownAtLoad);
+        if (it->piece)
+            m_pieces[int(*it->piece)] = widget;
     }
     Image7 = client->findChild<PictureBox *>(QStringLiteral("Image7"));
 }
@@ -212,8 +230,8 @@ void Vorlap::createLetters()
 {
     m_letters = new QButtonGroup(this);
     QWidget *previous = Raad;
-    for (int i = 0; i < int(Letters.size()); ++i) {
-        const Letter &letter = Letters[i];
+    for (int i = 0; i < int(LetterButtons.size()); ++i) {
+        const LetterButton &letter = LetterButtons[i];
         auto *button = place(new QPushButton(QString::fromLatin1(letter.caption), Frame1), letter.place);
         button->setAutoDefault(false);
         button->setAccessibleName(QStringLiteral("Letter %1").arg(QLatin1StringView(letter.caption)));
@@ -264,9 +282,9 @@ void Vorlap::letterClicked(int number)
 {
     Module1 &state = m_session.module1;
     state.raiseClickCount();
-    combo1->setText(QString::fromLatin1(Letters[number - 1].letter));
+    combo1->setText(QString::fromLatin1(LetterButtons[number - 1].letter));
     m_letters->button(number)->setEnabled(false);
-    // Evaluates the guess, and may end the game and replace this window: the last step.
+    // May end the game and replace this window, so it is the last step (docs/click-flow.md).
     Trigger->setText(QStringLiteral(" %1").arg(state.ClickCount));
 }
 
@@ -289,7 +307,7 @@ void Vorlap::Trigger_Change()
 
 void Vorlap::applyStage(const GallowsStage &stage)
 {
-    auto *control = centralWidget()->findChild<QWidget *>(QLatin1StringView(stage.control));
+    QWidget *control = m_pieces[int(stage.piece)];
     switch (stage.change) {
     case GallowsStage::Show:
         control->show();
@@ -299,7 +317,7 @@ void Vorlap::applyStage(const GallowsStage &stage)
         break;
     case GallowsStage::MoveTop: {
         const auto picture = std::find_if(Pictures.begin(), Pictures.end(), [&](const Picture &p) {
-            return qstrcmp(p.place.control, stage.control) == 0;
+            return p.piece == stage.piece;
         });
         Place moved = picture->place;
         moved.top = stage.top;
@@ -316,7 +334,7 @@ void Vorlap::Image7_DblClick()
 
 void Vorlap::mnuStoppen_Click()
 {
-    if (!askYesNo(this, QStringLiteral("Quit"), QStringLiteral("Do you really want to quit?")))
+    if (!MessageBoxes::askYesNo(this, QStringLiteral("Quit"), QStringLiteral("Do you really want to quit?")))
         return;
     m_session.channels.closeAll();
     Farewell(m_session);
@@ -324,9 +342,9 @@ void Vorlap::mnuStoppen_Click()
 
 void Vorlap::mnuHelpm_Click()
 {
-    tell(this, QStringLiteral("Help"),
-         QStringLiteral("You have to find the word on the dots by clicking the letters."),
-         QMessageBox::Question);
+    MessageBoxes::tell(this, QStringLiteral("Help"),
+                       QStringLiteral("You have to find the word on the dots by clicking the letters."),
+                       QMessageBox::Question);
 }
 
 void Vorlap::mnuInfo_Click()

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gallows.h"
+
 #include <QMainWindow>
+
+#include <array>
 
 class MMControl;
 class PictureBox;
@@ -12,12 +16,15 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-struct GallowsStage;
 struct Session;
 
 // The game window. Every load creates it in the same state: an empty masked word, all 26
 // letter buttons enabled, no gallows piece, the figure under its cover. Its game start,
 // Form_Load, runs before it is first shown.
+//
+// A letter click may end the game and replace this window while the click's handlers are
+// still running: docs/click-flow.md follows one click through, and gives the rule every
+// handler here keeps.
 class Vorlap : public QMainWindow
 {
     Q_OBJECT
@@ -58,6 +65,7 @@ private:
     MMControl *MMControl1 = nullptr;
     PictureBox *Image7 = nullptr; // the title picture
     QWidget *Shape1 = nullptr;    // the grey cover over the figure
+    std::array<QWidget *, PieceCount> m_pieces{}; // the gallows pieces the stages change
 
     QMenu *mnuBestand = nullptr;
     QMenu *mnuHelp = nullptr;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zabout.h"
 
-#include "endgame.h"
+#include "maker.h"
 #include "picturebox.h"
 #include "twips.h"
 
