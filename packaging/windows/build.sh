@@ -189,6 +189,7 @@ build_qt() {
 
     [ -e "$qt_cache/tobrelo-qtbase.stamp" ] || exit 1
     write_shadertools_stub
+    skip_resonance_audio "$mm_tree"
     build_qt_module qtmultimedia "$mm_tree" \
         -DCMAKE_TOOLCHAIN_FILE="$qt_cache/lib/cmake/Qt6/qt.toolchain.cmake" \
         "${wmf_libraries[@]}"
@@ -221,6 +222,15 @@ if(PACKAGE_FIND_VERSION VERSION_EQUAL PACKAGE_VERSION)
     set(PACKAGE_VERSION_EXACT TRUE)
 endif()
 STUB
+}
+
+# Qt Multimedia builds its bundled Resonance Audio (Eigen-heavy) even where spatial audio, its
+# only user, is switched off: it is moved under that switch.
+skip_resonance_audio() {
+    local file=$1/src/CMakeLists.txt
+    grep -q '^add_subdirectory(resonance-audio)$' "$file" || return 0
+    sed -i -e '/^add_subdirectory(resonance-audio)$/d' \
+        -e 's/^if (QT_FEATURE_spatialaudio)$/&\n    add_subdirectory(resonance-audio)/' "$file"
 }
 
 # Qt Multimedia looks for five Media Foundation libraries by their Windows SDK names (Mf,
