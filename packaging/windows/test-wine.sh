@@ -74,8 +74,8 @@ export DISPLAY=":$(cat "$out/display")"
 say "A fresh Wine prefix in $WINEPREFIX"
 wineserver -k 2>/dev/null
 rm -rf "$WINEPREFIX"
-wine wineboot --init >"$out/wineboot.log" 2>&1
-wineserver -w
+timeout 300 wine wineboot --init >"$out/wineboot.log" 2>&1
+timeout 120 wineserver -w
 
 # ---------------------------------------------------------------------------------------------
 # The QTest programs, from the build tree, with the cached Qt's libraries and plugins.
@@ -339,7 +339,7 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
     instdir=$(unix_path "$folder\\Tobrelo")
     shortcut=$(unix_path "$menu\\Tobrelo.lnk")
     timeout 300 wine "$setup" /S "/$mode" >/dev/null 2>&1
-    wineserver -w
+    timeout 120 wineserver -w
     if [ -x "$instdir/tobrelo.exe" ] || [ -f "$instdir/tobrelo.exe" ]; then
         pass "$mode: installed in $folder\\Tobrelo"
     else
@@ -378,7 +378,7 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
         || fail "$mode: no uninstall entry under $root"
 
     timeout 300 wine "$instdir/Uninstall.exe" /S >/dev/null 2>&1
-    wineserver -w
+    timeout 120 wineserver -w
     sleep 1
     local left
     left=$( { [ -e "$instdir" ] && find "$instdir"; [ -e "$shortcut" ] && echo "$shortcut"; } 2>/dev/null)
