@@ -166,10 +166,11 @@ build_qt() {
         mm_tree=$(find "$qt_work" -maxdepth 1 -type d -name "qt6-multimedia-$qt_version*" | head -n 1)
         [ -n "$base_tree" ] && [ -n "$mm_tree" ] \
             || { echo "The archive did not serve the Qt $qt_version sources" >&2; exit 1; }
-        say "Lower-case Windows SDK includes"
-        lower_case_sdk_includes "$base_tree"
-        lower_case_sdk_includes "$mm_tree"
     fi
+    # Idempotent, so also right for sources left by an interrupted run.
+    say "Lower-case Windows SDK includes"
+    lower_case_sdk_includes "$base_tree"
+    lower_case_sdk_includes "$mm_tree"
 
     # qtbase: Core, Gui, Widgets, Test, Network (Multimedia needs it), the windows platform
     # plugin, the styles and the image formats, with Qt's bundled third-party libraries.
