@@ -4,10 +4,57 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+QStringList g_platformProblems; // the toolkit's warnings about the window system
+QStringList g_platformLines;    // all it said about it, to be passed on when a window opens
+
+// While the application starts, the toolkit reports a display it cannot reach or a platform
+// plugin it cannot load as warnings, then gives up with a fatal message that aborts the
+// process and advises reinstalling. A player without a display learns more from one line that
+// says so, and the program ends with status 1, without an abort or a core dump.
+void windowlessStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // Some of them carry their category in the text rather than in the context.
+    static const QLatin1StringView PlatformCategory("qt.qpa");
+    const bool isPlatform = (context.category && QLatin1StringView(context.category).startsWith(PlatformCategory))
+                            || message.startsWith(PlatformCategory);
+    if (type == QtFatalMsg) {
+        const QString why = g_platformProblems.isEmpty() ? message.section(u'\n', 0, 0).trimmed()
+                                                         : g_platformProblems.join(QStringLiteral("; "));
+        std::fprintf(stderr, "tobrelo: cannot open a window: %s\n", qUtf8Printable(why));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (isPlatform) {
+        QString problem = message.trimmed();
+        if (problem.startsWith(PlatformCategory))
+            problem = problem.section(QStringLiteral(": "), 1);
+        g_platformLines << problem;
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            g_platformProblems << problem;
+        return;
+    }
+    g_previousHandler(type, context, message);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    g_previousHandler = qInstallMessageHandler(windowlessStart);
     QApplication application(argc, argv);
+    // The window system is there: its warnings from now on are the toolkit's own business.
+    qInstallMessageHandler(g_previousHandler);
+    for (const QString &line : std::as_const(g_platformLines))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+
     QApplication::setApplicationName(QStringLiteral("Tobrelo"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tobrelo"));

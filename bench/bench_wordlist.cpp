@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The word choice of a game start on generated lists of 10 to 1,000,000 words, against the
-// least any reader of the same file can do: read it in large blocks and find the line ends
-// with memchr. The ratio of the two is printed at the end.
+// The word choice of a game start, and the reading of every word as tobrelo-words does it, on
+// the shipped list and on generated lists of 10 to 1,000,000 words, against the least any
+// reader of the same file can do: read it in large blocks and find the line ends with memchr.
+// The ratios are printed at the end.
 #include "benchratios.h"
 #include "filechannels.h"
 #include "wordlist.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -22,7 +24,9 @@
 
 namespace {
 
-constexpr long ListSizes[] = {10, 1'000, 100'000, 1'000'000};
+// The shipped list is measured as it is; its folder is named 0.
+constexpr long ShippedList = 0;
+constexpr long ListSizes[] = {ShippedList, 10, 1'000, 100'000, 1'000'000};
 constexpr size_t ScanBlock = 256 * 1024;
 
 QTemporaryDir *listsDir = nullptr;
@@ -67,8 +71,27 @@ void BM_ChooseWord(benchmark::State &state)
     std::mt19937 random(1);
     std::uniform_real_distribution<float> r(0.0f, 1.0f);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(chooseWord(channels, r(random)));
+        benchmark::DoNotOptimize(chooseWord(channels, r(random), 15));
         channels.closeAll();
+    }
+    state.SetBytesProcessed(state.iterations() * fileSize(words));
+}
+
+// Every word read and kept, one after the other, as tobrelo-words reads a list.
+void BM_ReadEveryWord(benchmark::State &state)
+{
+    const long words = state.range(0);
+    QFile file(QDir(folderFor(words)).filePath(QString::fromLatin1(WordListFile)));
+    for (auto _ : state) {
+        file.open(QIODevice::ReadOnly);
+        WordListReader reader(file, file.fileName());
+        reader.readCount();
+        Word word;
+        long read = 0;
+        while (reader.readWord(word, 4096))
+            ++read;
+        benchmark::DoNotOptimize(read);
+        file.close();
     }
     state.SetBytesProcessed(state.iterations() * fileSize(words));
 }
@@ -107,14 +130,20 @@ int main(int argc, char *argv[])
     QTemporaryDir lists;
     listsDir = &lists;
     std::vector<RatioReporter::Ratio> ratios;
+    QDir().mkpath(folderFor(ShippedList));
+    QFile::copy(QStringLiteral(TOBRELO_DATA_DIR "/engwoord.dat"),
+                QDir(folderFor(ShippedList)).filePath(QString::fromLatin1(WordListFile)));
     for (const long words : ListSizes) {
-        writeList(folderFor(words), words);
-        // Side by side: each size's pair runs one right after the other.
-        benchmark::RegisterBenchmark("BM_ChooseWord", BM_ChooseWord)->Arg(words)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_RawLineScan", BM_RawLineScan)->Arg(words)->Unit(benchmark::kMicrosecond);
+        if (words != ShippedList)
+            writeList(folderFor(words), words);
+        // Side by side: each size's runs follow one another.
         const std::string size = std::to_string(words);
-        ratios.push_back({"word choice / raw line scan, " + size + " words",
-                          "BM_ChooseWord/" + size, "BM_RawLineScan/" + size});
+        benchmark::RegisterBenchmark("BM_ChooseWord", BM_ChooseWord)->Arg(words)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_ReadEveryWord", BM_ReadEveryWord)->Arg(words)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_RawLineScan", BM_RawLineScan)->Arg(words)->Unit(benchmark::kMicrosecond);
+        const std::string label = words == ShippedList ? std::string("shipped list") : size + " words";
+        ratios.push_back({"word choice / raw line scan, " + label, "BM_ChooseWord/" + size, "BM_RawLineScan/" + size});
+        ratios.push_back({"every word read / raw line scan, " + label, "BM_ReadEveryWord/" + size, "BM_RawLineScan/" + size});
     }
 
     RatioReporter reporter(ratios);

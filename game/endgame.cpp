@@ -4,9 +4,9 @@
 
 #include "gamehost.h"
 #include "maker.h"
+#include "outsidetext.h"
 #include "randomsource.h"
 #include "session.h"
-#include "wordlist.h"
 
 OutcomeTexts outcomeTexts(Outcome outcome)
 {
@@ -21,7 +21,9 @@ OutcomeTexts outcomeTexts(Outcome outcome)
 
 QString playAgainPrompt(Outcome outcome, const QString &word)
 {
-    return QString::fromUtf8(outcomeTexts(outcome).lead) + word
+    // The word is outside text: its control characters are shown as escapes, and its
+    // direction cannot turn the message around it.
+    return QString::fromUtf8(outcomeTexts(outcome).lead) + outsideText(word)
            + QStringLiteral("\nDo you want to play again?");
 }
 
@@ -54,14 +56,4 @@ void Farewell(Session &session)
     session.host.playCue(QString::fromLatin1(FarewellCue));
     session.host.tell(QStringLiteral("See you"), farewellMessage());
     session.host.endProgram();
-}
-
-QString chooseGameWord(Session &session)
-{
-    RandomSource random;
-    random.seed(session.timeOfDay());
-    // The one draw of the game start. Nothing it yields depends on the file, so it is made
-    // before the reading, which then keeps only the word it lands on.
-    const float r = random.next();
-    return chooseWord(session.channels, r);
 }

@@ -29,7 +29,3 @@ QString farewellMessage();
 void EndGame(Session &session, Outcome outcome);
 void Replay(Session &session);
 void Farewell(Session &session);
-
-// The game start's word choice: seeds the generator from the time of day, draws once and
-// reads the word list.
-QString chooseGameWord(Session &session);

@@ -3,9 +3,21 @@
 #include "filechannels.h"
 
 #include "gameerror.h"
+#include "regularfile.h"
 
-#include <QDir>
 #include <QFile>
+
+QString cannotOpen(const QString &fileName, const QString &why)
+{
+    const WorkingFolder folder = workingFolder();
+    const QString file = outsideText(fileName);
+    if (!folder.exists)
+        return QStringLiteral("Cannot open the file \"%1\": the working folder no longer exists.").arg(file);
+    if (folder.path.isEmpty())
+        return QStringLiteral("Cannot open the file \"%1\" in the working folder: %2").arg(file, systemReason(why));
+    return QStringLiteral("Cannot open the file \"%1\" in the folder \"%2\": %3")
+        .arg(file, outsideText(folder.path), systemReason(why));
+}
 
 FileChannels::FileChannels() = default;
 FileChannels::~FileChannels() = default;
@@ -17,11 +29,9 @@ QFile &FileChannels::openForInput(int channel, const QString &fileName)
                             .arg(channel)
                             .arg(m_open.at(channel)->fileName()));
 
-    auto file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly))
-        throw GameError(QStringLiteral("Cannot open the file \"%1\" in the folder \"%2\": %3")
-                            .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()),
-                                 systemReason(file->errorString())));
+    auto file = std::make_unique<QFile>();
+    if (const QString why = openRegularFile(*file, fileName); !why.isEmpty())
+        throw GameError(cannotOpen(fileName, why));
     QFile &opened = *file;
     m_open[channel] = std::move(file);
     return opened;

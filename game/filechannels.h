@@ -20,7 +20,8 @@ public:
     FileChannels &operator=(const FileChannels &) = delete;
 
     // Opens a file by bare name, so it is looked up in the working directory, for reading.
-    // A channel that is still open, or a file that cannot be opened, is an error.
+    // A channel that is still open, or a file that cannot be opened or is no regular file,
+    // is an error.
     QFile &openForInput(int channel, const QString &fileName);
     bool isOpen(int channel) const;
     void closeAll();
@@ -28,3 +29,7 @@ public:
 private:
     std::map<int, std::unique_ptr<QFile>> m_open;
 };
+
+// The message for a file of the working folder that cannot be opened, naming the folder as the
+// system reports it, or telling that it no longer exists; `why` is the reason.
+QString cannotOpen(const QString &fileName, const QString &why);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "outsidetext.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -21,14 +23,6 @@ public:
 private:
     QString m_message;
 };
-
-// A text of unbounded length (a word, an item of the word list) shortened for a message, so
-// that a message box never has to lay out a whole file.
-inline QString forMessage(const QString &text)
-{
-    constexpr qsizetype Longest = 40;
-    return text.size() <= Longest ? text : text.left(Longest) + QChar(0x2026);
-}
 
 // The system's reason for a failed read or open (QIODevice::errorString()) as the end of one of
 // our sentences. Windows' reasons already end in a full stop, Linux's do not: the sentence gets

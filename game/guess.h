@@ -17,6 +17,3 @@ struct Evaluation
 // holds the letter and rebuilds the masked word position by position. The win is decided on
 // the masked word as it is built, so a word that can never be uncovered is never won.
 Evaluation evaluateGuess(Module1 &state, const QString &raad, const QString &letter);
-
-// Fills the positions of a new secret word: its characters, and a dot for each.
-void startWord(Module1 &state, const QString &raad);

@@ -26,6 +26,8 @@ constexpr qsizetype BlockSize = 256 * 1024;
 // The words that are not kept are passed 64 bytes at a time.
 constexpr int ChunkSize = 64;
 constexpr qint64 LargestCount = std::numeric_limits<qint32>::max();
+// The longest count item: far more than any way of writing a number up to LargestCount needs.
+constexpr qsizetype LongestCount = 64;
 
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
@@ -37,6 +39,24 @@ constexpr std::array<bool, 256> EndsItem = [] {
     return table;
 }();
 
+// The first byte in [from, end) that ends an unquoted item. Eight bytes at a time are tested
+// for any of the three at once, so that a long item goes by at the speed of memory.
+const char *findItemEnd(const char *from, const char *end)
+{
+    constexpr quint64 Ones = 0x0101010101010101u;
+    constexpr quint64 Highs = 0x8080808080808080u;
+    const auto hasZeroByte = [](quint64 x) { return (x - Ones) & ~x & Highs; };
+    while (end - from >= 8) {
+        quint64 eight;
+        std::memcpy(&eight, from, 8);
+        if (hasZeroByte(eight ^ (Ones * ',')) | hasZeroByte(eight ^ (Ones * '\r'))
+            | hasZeroByte(eight ^ (Ones * '\n')))
+            break;
+        from += 8;
+    }
+    return std::find_if(from, end, [](char c) { return EndsItem[static_cast<unsigned char>(c)]; });
+}
+
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five bytes it leaves undefined
 // keep their Latin-1 control characters, as Windows itself maps them.
 constexpr std::array<char16_t, 32> Windows1252High = {
@@ -46,6 +66,126 @@ constexpr std::array<char16_t, 32> Windows1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Follows the bytes of a text as they come and tells, at any point, how many characters they
+// make: as UTF-8 while they are well-formed UTF-8 (no overlong forms, no surrogates, nothing
+// past U+10FFFF), otherwise one character per byte, as Windows-1252 makes them.
+class Utf8Scan
+{
+public:
+    void take(unsigned char byte)
+    {
+        ++m_bytes;
+        if (!m_isValid)
+            return;
+        if (m_needed == 0) {
+            if (byte < 0x80) {
+                ++m_characters;
+                return;
+            }
+            m_lowest = 0x80;
+            m_highest = 0xBF;
+            if (byte >= 0xC2 && byte <= 0xDF) {
+                m_needed = 1;
+            } else if (byte >= 0xE0 && byte <= 0xEF) {
+                m_needed = 2;
+                if (byte == 0xE0)
+                    m_lowest = 0xA0; // shorter forms are overlong
+                else if (byte == 0xED)
+                    m_highest = 0x9F; // surrogates
+            } else if (byte >= 0xF0 && byte <= 0xF4) {
+                m_needed = 3;
+                if (byte == 0xF0)
+                    m_lowest = 0x90;
+                else if (byte == 0xF4)
+                    m_highest = 0x8F; // past U+10FFFF
+            } else {
+                m_isValid = false;
+            }
+            return;
+        }
+        if (byte < m_lowest || byte > m_highest) {
+            m_isValid = false;
+            return;
+        }
+        m_lowest = 0x80;
+        m_highest = 0xBF;
+        if (--m_needed == 0)
+            ++m_characters;
+    }
+
+    void take(QByteArrayView bytes)
+    {
+        // Once the bytes are not UTF-8, only their number counts.
+        if (!m_isValid) {
+            m_bytes += bytes.size();
+            return;
+        }
+        qsizetype at = 0;
+        // Plain ASCII, the bulk of any long word, eight bytes at a time.
+        while (m_needed == 0 && bytes.size() - at >= 8) {
+            quint64 eight;
+            std::memcpy(&eight, bytes.data() + at, 8);
+            if (eight & 0x8080808080808080u)
+                break;
+            m_characters += 8;
+            at += 8;
+        }
+        m_bytes += at;
+        for (; at < bytes.size(); ++at)
+            take(static_cast<unsigned char>(bytes[at]));
+    }
+
+    qint64 bytes() const { return m_bytes; }
+    bool isUtf8() const { return m_isValid && m_needed == 0; }
+    qint64 characters() const { return isUtf8() ? m_characters : m_bytes; }
+
+private:
+    qint64 m_bytes = 0;
+    qint64 m_characters = 0;
+    int m_needed = 0;
+    unsigned char m_lowest = 0x80;
+    unsigned char m_highest = 0xBF;
+    bool m_isValid = true;
+};
+
+// Where the last whole character of well-formed UTF-8 that was cut short ends.
+qsizetype wholeUtf8(QByteArrayView bytes)
+{
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const qsizetype length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (at + length > bytes.size())
+            break;
+        at += length;
+    }
+    return at;
+}
+
+QString fromUtf8(QByteArrayView bytes)
+{
+    // A byte-order mark inside a word is a character of it, like any other.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
+}
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text[i] = byte >= 0x80 && byte < 0xA0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+// The words that are not kept are passed 64 bytes at a time where SSE2 finds the bytes that
+// matter in them. Measured side by side (README, Performance), that is 3.6 times as fast as
+// passing them item by item on a list of a million words; the same pass with a plain loop to
+// find those bytes was no faster than item by item, so without SSE2 they are passed item by
+// item.
+#if defined(__SSE2__)
 // Which bytes of a 64-byte chunk matter between and inside items; bit i is byte i.
 struct ChunkClasses
 {
@@ -54,7 +194,6 @@ struct ChunkClasses
     quint64 quote = 0;
 };
 
-#if defined(__SSE2__)
 ChunkClasses classify(const char *chunk)
 {
     const __m128i comma = _mm_set1_epi8(',');
@@ -73,22 +212,6 @@ ChunkClasses classify(const char *chunk)
         classes.passedBetweenItems |= bits(_mm_or_si128(lineEnd, blank)) << (16 * i);
         classes.endsItem |= bits(_mm_or_si128(lineEnd, _mm_cmpeq_epi8(bytes, comma))) << (16 * i);
         classes.quote |= bits(_mm_cmpeq_epi8(bytes, quote)) << (16 * i);
-    }
-    return classes;
-}
-#else
-ChunkClasses classify(const char *chunk)
-{
-    ChunkClasses classes;
-    for (int i = 0; i < ChunkSize; ++i) {
-        const int c = static_cast<unsigned char>(chunk[i]);
-        const quint64 bit = quint64(1) << i;
-        if (isBlank(c) || isLineEnd(c))
-            classes.passedBetweenItems |= bit;
-        if (EndsItem[c])
-            classes.endsItem |= bit;
-        if (c == '"')
-            classes.quote |= bit;
     }
     return classes;
 }
@@ -142,9 +265,89 @@ Count parseCount(QByteArrayView text)
 
 } // namespace
 
+// What is kept of the item being read: at most `keepBytes` of its bytes, and its length in
+// characters however long it is. The blanks at the end of an unquoted item are not part of it;
+// since it is only known at the end of the item that a run of blanks ends it, the reader keeps
+// what to go back to when such a run begins.
+struct WordListReader::ItemText
+{
+    explicit ItemText(qsizetype keep, qsizetype most = 0) : keepBytes(keep), mostBytes(most) {}
+
+    // False once the item is longer than `mostBytes`, when that is not 0.
+    bool takeQuoted(QByteArrayView bytes)
+    {
+        take(bytes);
+        return mostBytes == 0 || scan.bytes() <= mostBytes;
+    }
+
+    bool takeUnquoted(QByteArrayView bytes)
+    {
+        // Blanks followed by anything else in this piece belong to the item; only those at its
+        // end may turn out to end the item.
+        qsizetype content = bytes.size();
+        while (content > 0 && isBlank(bytes[content - 1]))
+            --content;
+        if (content > 0) {
+            if (mostBytes != 0 && scan.bytes() + content > mostBytes) {
+                take(bytes.first(std::clamp<qsizetype>(mostBytes - scan.bytes(), 0, content)));
+                return false;
+            }
+            isInBlanks = false;
+            take(bytes.first(content));
+        }
+        if (content < bytes.size()) {
+            if (!isInBlanks) {
+                isInBlanks = true;
+                beforeBlanks = scan;
+                keptBeforeBlanks = kept.size();
+            }
+            take(bytes.sliced(content));
+        }
+        return true;
+    }
+
+    void take(QByteArrayView bytes)
+    {
+        kept.append(bytes.first(std::min(bytes.size(), std::max<qsizetype>(keepBytes - kept.size(), 0))));
+        scan.take(bytes);
+    }
+
+    void endUnquoted()
+    {
+        if (!isInBlanks)
+            return;
+        scan = beforeBlanks;
+        kept.truncate(keptBeforeBlanks);
+        isInBlanks = false;
+    }
+
+    bool isWhole() const { return scan.bytes() == kept.size(); }
+
+    Word word() const
+    {
+        Word word;
+        word.length = scan.characters();
+        word.isWhole = isWhole();
+        if (!scan.isUtf8())
+            word.text = fromWindows1252(kept);
+        else
+            word.text = fromUtf8(isWhole() ? QByteArrayView(kept) : QByteArrayView(kept).first(wholeUtf8(kept)));
+        return word;
+    }
+
+    const qsizetype keepBytes;
+    const qsizetype mostBytes;
+    QByteArray kept;
+    Utf8Scan scan;
+    bool isInBlanks = false;
+    Utf8Scan beforeBlanks;
+    qsizetype keptBeforeBlanks = 0;
+};
+
 WordListReader::WordListReader(QIODevice &device, QString fileName)
     // The chunk after the end of a block is there so that the last chunk can be loaded whole.
-    : m_device(device), m_fileName(std::move(fileName)), m_buffer(new char[BlockSize + ChunkSize])
+    // The name is only ever shown in messages, and may come from outside.
+    : m_device(device), m_fileName(outsideText(fileName)), m_buffer(new char[BlockSize + ChunkSize])
 {
 }
 
@@ -237,7 +440,7 @@ void WordListReader::failOnOpenQuote() const
                               .arg(m_fileName));
 }
 
-WordListReader::Item WordListReader::nextItem(QByteArray *keep)
+WordListReader::Item WordListReader::nextItem(ItemText *keep)
 {
     if (!skipByteOrderMark())
         finishItem();
@@ -253,9 +456,9 @@ WordListReader::Item WordListReader::nextItem(QByteArray *keep)
             const char *from = m_buffer.get() + m_pos;
             const auto *quote = static_cast<const char *>(std::memchr(from, '"', m_end - m_pos));
             const char *to = quote ? quote : m_buffer.get() + m_end;
-            if (keep)
-                keep->append(from, to - from);
             m_pos = to - m_buffer.get();
+            if (keep && !keep->takeQuoted(QByteArrayView(from, to - from)))
+                return Item::TooLong;
             if (quote) {
                 ++m_pos;
                 return Item::Read;
@@ -266,33 +469,34 @@ WordListReader::Item WordListReader::nextItem(QByteArray *keep)
     while (fill()) {
         const char *from = m_buffer.get() + m_pos;
         const char *end = m_buffer.get() + m_end;
-        const char *to = std::find_if(from, end, [](char c) {
-            return EndsItem[static_cast<unsigned char>(c)];
-        });
-        if (keep)
-            keep->append(from, to - from);
+        const char *to = findItemEnd(from, end);
         m_pos = to - m_buffer.get();
+        if (keep && !keep->takeUnquoted(QByteArrayView(from, to - from)))
+            return Item::TooLong;
         if (to != end)
             break;
     }
-    if (keep) {
-        qsizetype size = keep->size();
-        while (size > 0 && isBlank(keep->at(size - 1)))
-            --size;
-        keep->truncate(size);
-    }
+    if (keep)
+        keep->endUnquoted();
     return Item::Read;
 }
 
 // Passes up to n items without keeping them and returns how many it passed, fewer only at the
-// end of the file. It looks at 64 bytes at a time for the few kinds of byte that matter, so a
-// list of a million words costs little more than reading the file, and it allocates nothing.
+// end of the file. With SSE2 it looks at 64 bytes at a time for the few kinds of byte that
+// matter, so a list of a million words costs little more than reading the file; it allocates
+// nothing.
 // It leaves the reader where nextItem would have: on the first byte of the last item passed,
 // or after its closing quote, with the rest of that item still to be passed.
 qint64 WordListReader::passItems(qint64 n)
 {
     if (n <= 0)
         return 0;
+#if !defined(__SSE2__)
+    qint64 passed = 0;
+    while (passed < n && nextItem(nullptr) == Item::Read)
+        ++passed;
+    return passed;
+#else
     enum class State { BetweenItems, InItem, InQuotes };
     State state = skipByteOrderMark() ? State::BetweenItems : State::InItem;
     qint64 passed = 0;
@@ -352,18 +556,25 @@ qint64 WordListReader::passItems(qint64 n)
     if (state == State::InQuotes)
         failOnOpenQuote();
     return passed;
+#endif
 }
 
 qint64 WordListReader::readCount()
 {
-    QByteArray item;
-    if (nextItem(&item) == Item::EndOfFile)
+    ItemText item(LongestCount, LongestCount);
+    const Item read = nextItem(&item);
+    if (read == Item::EndOfFile)
         throw GameError(QStringLiteral("The word list \"%1\" is empty: it should begin with the "
                                        "number of words.")
                             .arg(m_fileName));
+    const QString text = forMessage(decodeWord(item.kept));
+    if (read == Item::TooLong)
+        throw GameError(QStringLiteral("The word list \"%1\" should begin with the number of "
+                                       "words, but its first item, \"%2\", is longer than any "
+                                       "number.")
+                            .arg(m_fileName, text));
 
-    const Count count = parseCount(item);
-    const QString text = forMessage(decodeWord(item));
+    const Count count = parseCount(item.kept);
     switch (count.kind) {
     case Count::NotANumber:
         throw GameError(QStringLiteral("The word list \"%1\" should begin with the number of "
@@ -387,29 +598,32 @@ qint64 WordListReader::readCount()
     return count.value;
 }
 
-QString WordListReader::readWords(qint64 count, qint64 keep)
+Word WordListReader::readWords(qint64 count, qint64 keep, qint64 longest)
 {
     const auto failShort = [&](qint64 wordsRead) {
         throw GameError(QStringLiteral("The word list \"%1\" ends after %2, but it says it holds %3.")
                             .arg(m_fileName, words(wordsRead))
                             .arg(count));
     };
-    QByteArray kept;
     if (const qint64 read = passItems(keep - 1); read < keep - 1)
         failShort(read);
+    ItemText kept(GameKeep);
     if (nextItem(&kept) == Item::EndOfFile)
         failShort(keep - 1);
+    Word word = kept.word();
+    if (word.length > longest)
+        return word;
     if (const qint64 read = passItems(count - keep); read < count - keep)
         failShort(keep + read);
-    return decodeWord(kept);
+    return word;
 }
 
-bool WordListReader::readWord(QString &word)
+bool WordListReader::readWord(Word &word, qsizetype keepBytes)
 {
-    QByteArray item;
+    ItemText item(keepBytes);
     if (nextItem(&item) == Item::EndOfFile)
         return false;
-    word = decodeWord(item);
+    word = item.word();
     return true;
 }
 
@@ -417,19 +631,9 @@ QString decodeWord(QByteArrayView bytes)
 {
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
         return QString::fromLatin1(bytes);
-
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-
-    text.resize(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] = byte >= 0x80 && byte < 0xA0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
-    }
-    return text;
+    Utf8Scan scan;
+    scan.take(bytes);
+    return scan.isUtf8() ? fromUtf8(bytes) : fromWindows1252(bytes);
 }
 
 qint64 pickIndex(qint64 count, float r)
@@ -438,10 +642,10 @@ qint64 pickIndex(qint64 count, float r)
     return std::clamp<qint64>(index, 1, count);
 }
 
-QString chooseWord(FileChannels &channels, float r)
+Word chooseWord(FileChannels &channels, float r, qint64 longest)
 {
     QFile &file = channels.openForInput(WordListChannel, QString::fromLatin1(WordListFile));
     WordListReader reader(file, QString::fromLatin1(WordListFile));
     const qint64 count = reader.readCount();
-    return reader.readWords(count, pickIndex(count, r));
+    return reader.readWords(count, pickIndex(count, r), longest);
 }

@@ -5,6 +5,8 @@
 # (default 60). Fails on any crash, sanitizer report, leak, input slower than 5 seconds, or an
 # allocation far beyond the size of the file: inputs are at most 64 KiB, one allocation may
 # take at most 8 MiB and the whole process at most 1 GiB (about 100 MiB is normal under ASan).
+# Inputs that begin with the byte 254 are read as a 9 MiB stream (fuzz/fuzz_wordlist.cpp),
+# more than one allocation may take: an item held whole would fail.
 # New inputs go to build-fuzz/corpus/, a failing one to build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -5,6 +5,7 @@
 #include "maker.h"
 #include "mmcontrol.h"
 #include "randomsource.h"
+#include "specialfiles.h"
 #include "twips.h"
 #include "wordlist.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+
 
 using Box = MessageBoxAnswerer::Box;
 
@@ -73,6 +75,7 @@ private slots:
     void playAgainQuestionIsOnlyAnsweredByItsButtons();
     void noEndsTheEventLoopWithStatusZero();
     void twoHundredReplaysLeaveOneWindowAndNoGrowth();
+    void replayWithoutWordListEndsWithItsMessage_data();
     void replayWithoutWordListEndsWithItsMessage();
 
 private:
@@ -299,24 +302,39 @@ void EndGameTest::twoHundredReplaysLeaveOneWindowAndNoGrowth()
     QCOMPARE(f().state().ClickCount, qint16(100 * 1 + 100 * 10));
 }
 
+void EndGameTest::replayWithoutWordListEndsWithItsMessage_data()
+{
+    // What happens to the word list during the game, and the end of the message at the replay.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("removed") << "remove" << " in the folder \"%1\": No such file or directory.";
+    if (SpecialFiles::exist())
+        QTest::newRow("replaced by a named pipe") << "pipe" << " in the folder \"%1\": it is a named pipe, not a regular file.";
+    QTest::newRow("working folder deleted") << "folder" << ": the working folder no longer exists.";
+}
+
 void EndGameTest::replayWithoutWordListEndsWithItsMessage()
 {
+    QFETCH(QString, change);
+    QFETCH(QString, message);
     QVERIFY(f().start("a"));
+    const QString folder = QDir::currentPath();
     if (!QFile::remove(QStringLiteral("engwoord.dat"))) {
         // As on the platform the game was designed for: Windows does not delete a file that a
         // program holds open, and the game holds its list open until the next game starts.
         QCOMPARE(QOperatingSystemVersion::currentType(), QOperatingSystemVersion::Windows);
         QSKIP("Windows keeps the open word list from being deleted, so it cannot go missing before a replay");
     }
+    if (change == QStringLiteral("pipe"))
+        QVERIFY(SpecialFiles::makeNamedPipe(QStringLiteral("engwoord.dat")));
+    else if (change == QStringLiteral("folder"))
+        QVERIFY(QDir(folder).removeRecursively());
     f().answerer->script({QMessageBox::Yes, QMessageBox::Ok});
     f().click("a");
     QCOMPARE(f().answerer->boxes.size(), 2);
     const Box &failure = f().answerer->boxes[1];
     QCOMPARE(failure.icon, QMessageBox::Critical);
-    QFile missing(QStringLiteral("engwoord.dat"));
-    QVERIFY(!missing.open(QIODevice::ReadOnly));
-    QCOMPARE(failure.text, QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"%1\": %2")
-                               .arg(QDir::toNativeSeparators(QDir::currentPath()), systemReason(missing.errorString())));
+    QCOMPARE(failure.text, "Cannot open the file \"engwoord.dat\"" + QString(message).replace(QStringLiteral("%1"), folder));
     QCOMPARE(f().exits, QList<int>({1}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(countGameWindows(), 0);

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "endgame.h"
+#include "characters.h"
 #include "gallows.h"
 #include "gameerror.h"
 #include "gamehost.h"
+#include "gamestart.h"
 #include "guess.h"
 #include "maker.h"
 #include "module1.h"
@@ -55,6 +57,9 @@ private slots:
     void startWordFillsPositions_data();
     void startWordFillsPositions();
     void wordOfSixteenCharactersFails();
+    void sixteenEmojiFailWithTheirLength();
+    void outsideWordIsShownSafely_data();
+    void outsideWordIsShownSafely();
     void evaluateGuess_data();
     void evaluateGuess();
     void bananaWonByTheLastLetter();
@@ -93,6 +98,8 @@ void GameTest::startWordFillsPositions_data()
     QTest::newRow("plum") << "plum";
     QTest::newRow("15 characters") << "abcdefghijklmno";
     QTest::newRow("empty") << "";
+    QTest::newRow("8 emoji are 8 positions") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(8);
+    QTest::newRow("15 letters outside the first plane") << QString::fromUtf8("\xF0\x9D\x90\x80").repeated(15);
 }
 
 void GameTest::startWordFillsPositions()
@@ -102,11 +109,12 @@ void GameTest::startWordFillsPositions()
     // A longer word of an earlier game, whose tail the new game leaves alone.
     startWord(state, QStringLiteral("abcdefghijklmno"));
     startWord(state, word);
-    for (int i = 1; i <= word.size(); ++i) {
-        QCOMPARE(state.Letters(i), word.mid(i - 1, 1));
+    const QStringList letters = characters(word);
+    for (int i = 1; i <= int(letters.size()); ++i) {
+        QCOMPARE(state.Letters(i), letters[i - 1]);
         QCOMPARE(state.Shown(i), QStringLiteral("."));
     }
-    for (int i = int(word.size()) + 1; i <= 15; ++i)
+    for (int i = int(letters.size()) + 1; i <= 15; ++i)
         QCOMPARE(state.Letters(i), QString(QChar('a' + i - 1)));
 }
 
@@ -118,6 +126,18 @@ void GameTest::wordOfSixteenCharactersFails()
         QFAIL("a word of 16 characters was accepted");
     } catch (const GameError &error) {
         QCOMPARE(error.message(), QStringLiteral("The word \"abcdefghijklmnop\" chosen from the word list has 16 characters; a word may have at most 15."));
+    }
+}
+
+void GameTest::sixteenEmojiFailWithTheirLength()
+{
+    Module1 state;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    try {
+        startWord(state, emoji.repeated(16));
+        QFAIL("a word of 16 characters was accepted");
+    } catch (const GameError &error) {
+        QCOMPARE(error.message(), "The word \"" + emoji.repeated(16) + "\" chosen from the word list has 16 characters; a word may have at most 15.");
     }
 }
 
@@ -137,6 +157,7 @@ void GameTest::evaluateGuess_data()
     QTest::newRow("full stop shows from the start") << "st.ab" << "stab" << "st.ab" << true << true;
     QTest::newRow("empty word is never won") << "" << "a" << "" << false << false;
     QTest::newRow("one-letter word") << "a" << "a" << "a" << true << true;
+    QTest::newRow("emoji is one position") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << "ab" << "a.b" << true << false;
 }
 
 void GameTest::evaluateGuess()
@@ -204,6 +225,32 @@ void GameTest::endGameAsksWithTheOutcomesTexts()
     host.answers = {true};
     EndGame(session, outcome);
     QCOMPARE(host.calls, QStringList({cue, question, "reload wrong=0"}));
+}
+
+void GameTest::outsideWordIsShownSafely_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain word unchanged") << "plum" << "plum";
+    QTest::newRow("right-to-left override escaped") << QString::fromUtf8("\u202Eplum") << "\\u202eplum";
+    QTest::newRow("right-to-left word isolated") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD")
+                                                 << QString::fromUtf8("\u2068\u05E9\u05DC\u05D5\u05DD\u2069");
+    QTest::newRow("isolates of the word escaped") << QString::fromUtf8("a\u2069b") << "a\\u2069b";
+    QTest::newRow("nul escaped") << QString::fromLatin1("ab\0cd", 5) << "ab\\0cd";
+    QTest::newRow("escape sequence escaped") << QStringLiteral("\x1b[2J") << "\\x1b[2J";
+    QTest::newRow("line end escaped") << QStringLiteral("a\nb") << "a\\nb";
+    QTest::newRow("emoji kept") << QString::fromUtf8("\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80");
+}
+
+// The word comes from the player's list: the loss message shows its characters in the order
+// they stand, whatever they are.
+void GameTest::outsideWordIsShownSafely()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, shown);
+    QCOMPARE(playAgainPrompt(Outcome::Loss, word), "You lose, the word was " + shown + "\nDo you want to play again?");
+    QCOMPARE(forTerminal(outsideText(word)).contains(QChar(0x2068)), false);
 }
 
 void GameTest::yesClosesFilesResetsWrongCountAndReloads()

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "characters.h"
 #include "gamefixture.h"
 #include "placement.h"
 #include "twips.h"
@@ -44,6 +46,8 @@ private slots:
     void winAfterNineWrongLetters();
     void tenWrongLettersBuildTheGallowsAndLose();
     void figureShowsExactlyDownToTheCoverTop();
+    void lossMessageShowsTheWordInItsOwnOrder_data();
+    void lossMessageShowsTheWordInItsOwnOrder();
     void correctLetterBetweenWrongOnesChangesNoStage();
     void disabledButtonTakesNoSecondClick();
     void wordsThatCanNeverBeWon_data();
@@ -192,6 +196,8 @@ void GameWindowTest::gameStartFillsTheWordAndArrays_data()
     QTest::newRow("plum") << QByteArray("plum");
     QTest::newRow("15 letters") << QByteArray("abcdefghijklmno");
     QTest::newRow("utf-8 cafe") << QByteArray("caf\xC3\xA9");
+    QTest::newRow("7 emoji show 7 dots") << QByteArray("\xF0\x9F\x98\x80").repeated(7);
+    QTest::newRow("15 emoji fit") << QByteArray("\xF0\x9F\x98\x80").repeated(15);
 }
 
 void GameWindowTest::gameStartFillsTheWordAndArrays()
@@ -200,10 +206,11 @@ void GameWindowTest::gameStartFillsTheWordAndArrays()
     QVERIFY(f().start(word));
     const QString text = QString::fromUtf8(word);
     QCOMPARE(f().control<QLineEdit>("Raad")->text(), text);
-    QCOMPARE(f().weerg(), QString(text.size(), QChar('.')));
+    const QStringList letters = characters(text);
+    QCOMPARE(f().weerg(), QString(letters.size(), QChar('.')));
     const Module1 &state = f().game->session().module1;
-    for (int i = 1; i <= text.size(); ++i) {
-        QCOMPARE(state.Letters(i), text.mid(i - 1, 1));
+    for (int i = 1; i <= int(letters.size()); ++i) {
+        QCOMPARE(state.Letters(i), letters[i - 1]);
         QCOMPARE(state.Shown(i), QStringLiteral("."));
     }
     QCOMPARE(state.WrongCount, qint16(0));
@@ -220,6 +227,15 @@ void GameWindowTest::badWordListEndsBeforeAnyWindow_data()
                                 << "The word \"abcdefghijklmnop\" chosen from the word list has 16 characters; a word may have at most 15.";
     QTest::newRow("count 0") << QByteArray("0\n") << "The number of words in \"engwoord.dat\" is 0; it must be at least 1.";
     QTest::newRow("too few words") << QByteArray("3\nplum\n") << "The word list \"engwoord.dat\" ends after 1 word, but it says it holds 3.";
+    // Longer than the hidden text field holds (32,767): the length is taken before it.
+    QTest::newRow("40,000 characters") << "1\n" + QByteArray(40000, 'q')
+        << "The word \"" + QString(40, 'q') + "\u2026\" chosen from the word list has 40000 characters; a word may have at most 15.";
+    QTest::newRow("16 emoji") << "1\n" + QByteArray("\xF0\x9F\x98\x80").repeated(16)
+        << "The word \"" + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(16) + "\" chosen from the word list has 16 characters; a word may have at most 15.";
+    QTest::newRow("escape sequence in the count") << QByteArray("\x1b]0;owned\x07\nplum\n")
+        << "The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"\\x1b]0;owned\\x07\", not a number.";
+    QTest::newRow("right-to-left override in a long word") << QByteArray("1\n\xE2\x80\xAE" "abcdefghijklmnop\n")
+        << "The word \"\\u202eabcdefghijklmnop\" chosen from the word list has 17 characters; a word may have at most 15.";
 }
 
 void GameWindowTest::badWordListEndsBeforeAnyWindow()
@@ -387,6 +403,30 @@ void GameWindowTest::tenWrongLettersBuildTheGallowsAndLose()
     f().click("j");
     QVERIFY(wasLossChecked);
     QCOMPARE(f().answerer->boxes[0].text, QStringLiteral("You lose, the word was plum\nDo you want to play again?"));
+}
+
+void GameWindowTest::lossMessageShowsTheWordInItsOwnOrder_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("right-to-left override") << QByteArray("\xE2\x80\xAE" "plum")
+        << "You lose, the word was \\u202eplum\nDo you want to play again?";
+    QTest::newRow("right-to-left word") << QByteArray("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D")
+        << QString::fromUtf8("You lose, the word was \u2068\u05E9\u05DC\u05D5\u05DD\u2069\nDo you want to play again?");
+    QTest::newRow("nul") << QByteArray("pl\0um", 5) << "You lose, the word was pl\\0um\nDo you want to play again?";
+}
+
+// A word from the list reaches the loss message with its controls escaped and its direction
+// isolated: the message shows the characters as they stand, where the dots stood.
+void GameWindowTest::lossMessageShowsTheWordInItsOwnOrder()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(QString, prompt);
+    QVERIFY(f().start(word));
+    f().answerer->script({QMessageBox::No, QMessageBox::Ok});
+    f().click("abcdefghij");
+    QCOMPARE(f().answerer->boxes.value(0).title, QStringLiteral("You lose!"));
+    QCOMPARE(f().answerer->boxes[0].text, prompt);
 }
 
 void GameWindowTest::figureShowsExactlyDownToTheCoverTop()

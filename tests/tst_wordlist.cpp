@@ -2,27 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filechannels.h"
 #include "gameerror.h"
+#include "gamehost.h"
+#include "gamestart.h"
+#include "session.h"
+#include "specialfiles.h"
 #include "trickledevice.h"
 #include "wordlist.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QOperatingSystemVersion>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <thread>
+#include <limits>
 
 // Reads the list on `device` the way a game start does and returns word `keep`, or the
-// failure's message led by "error: ".
+// failure's message led by "error: ". Words of any length are let through, so that the
+// reading itself is seen.
 static QString readWordFrom(QIODevice &device, qint64 keep)
 {
     WordListReader reader(device, QStringLiteral("engwoord.dat"));
     try {
         const qint64 count = reader.readCount();
-        return reader.readWords(count, std::min(keep, count));
+        const Word word = reader.readWords(count, std::min(keep, count), std::numeric_limits<qint64>::max());
+        if (!word.isWhole)
+            return QStringLiteral("long: %1 characters, starting %2").arg(word.length).arg(word.text.left(8));
+        return word.text;
     } catch (const GameError &error) {
         return QStringLiteral("error: ") + error.message();
     }
@@ -34,6 +49,41 @@ static QString readWord(const QByteArray &list, qint64 keep)
     buffer.setData(list);
     buffer.open(QIODevice::ReadOnly);
     return readWordFrom(buffer, keep);
+}
+
+// A game start needs nothing of the windows; the word choice runs without them.
+class NoWindows : public GameHost
+{
+public:
+    void playCue(const QString &) override {}
+    bool askYesNo(const QString &, const QString &) override { return false; }
+    void tell(const QString &, const QString &) override {}
+    QString secretWord() const override { return {}; }
+    void reloadWindow() override {}
+    void endProgram() override {}
+};
+
+// What a game start in the working folder makes of its word list: "word: " and the word, or
+// "error: " and the message. A game start that has not ended after a minute is taken as hung:
+// the test fails, rather than wait for ever with it.
+static QString gameStartHere()
+{
+    auto outcome = std::make_shared<std::promise<QString>>();
+    std::future<QString> result = outcome->get_future();
+    std::thread([outcome] {
+        NoWindows host;
+        Session session(host);
+        // Seeded with 0, the generator draws r = 0.548813.
+        session.timeOfDay = [] { return 0.0f; };
+        try {
+            outcome->set_value(QStringLiteral("word: ") + chooseGameWord(session));
+        } catch (const GameError &error) {
+            outcome->set_value(QStringLiteral("error: ") + error.message());
+        }
+    }).detach();
+    if (result.wait_for(std::chrono::minutes(1)) != std::future_status::ready)
+        return QStringLiteral("hung");
+    return result.get();
 }
 
 
@@ -53,12 +103,15 @@ private slots:
     void pickIndexStaysWithinTheList_data();
     void pickIndexStaysWithinTheList();
     void itemsAfterTheLastWordAreNeverRead();
-    void itemsLongerThanABlockAreReadWhole();
+    void itemsLongerThanABlockAreCountedWhole();
     void hugeCountFailsAtOnceWithoutReservingMemory();
     void chooseWordKeepsTheFileOpenOnChannelOne();
     void missingFileNamesTheFileAndFolder();
     void systemReasonEndsInOneFullStop_data();
     void systemReasonEndsInOneFullStop();
+    void hostileFilesEndAtOnceWithAMessage_data();
+    void hostileFilesEndAtOnceWithAMessage();
+    void deletedWorkingFolderIsSaid();
     void channelStillOpenIsAnError();
 
 private:
@@ -96,6 +149,8 @@ void WordListTest::readsItems_data()
     QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF" "1\r\nplum\r\n") << qint64(1) << "plum";
     QTest::newRow("15 characters") << QByteArray("1\nabcdefghijklmno") << qint64(1) << "abcdefghijklmno";
     QTest::newRow("16 characters read like any other") << QByteArray("1\nabcdefghijklmnop") << qint64(1) << "abcdefghijklmnop";
+    QTest::newRow("count of 64 characters") << "+" + QByteArray(62, '0') + "1\nplum" << qint64(1) << "plum";
+    QTest::newRow("count followed by many blanks") << "1" + QByteArray(1000, ' ') + "\nplum" << qint64(1) << "plum";
     QTest::newRow("nul byte inside a word") << QByteArray("1\nab\0cd", 7) << qint64(1) << QString::fromLatin1("ab\0cd", 5);
     QTest::newRow("count with leading zeros") << QByteArray("002\r\nplum\r\npear\r\n") << qint64(2) << "pear";
     QTest::newRow("byte-order mark before a quoted count") << QByteArray("\xEF\xBB\xBF\"2\"\r\nplum\r\npear") << qint64(2) << "pear";
@@ -148,7 +203,11 @@ void WordListTest::failsWithAMessageNamingTheFault_data()
     QTest::newRow("far below zero") << QByteArray("-99999999999\nplum") << "error: The number of words in \"engwoord.dat\" is -99999999999; it must be at least 1.";
     QTest::newRow("lone double quote") << QByteArray("\"") << "error: The count at the start of the word list \"engwoord.dat\" opens a double quote that is never closed.";
     QTest::newRow("unterminated quote in the last word counted") << QByteArray("2\r\nplum\r\n\"pear\r\n") << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
-    QTest::newRow("long first item shortened") << QByteArray(100, 'x') << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"" + QString(40, 'x') + "\u2026\", not a number.";
+    QTest::newRow("long first item shortened") << QByteArray(100, 'x') << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item, \"" + QString(40, 'x') + "\u2026\", is longer than any number.";
+    QTest::newRow("count of 65 characters") << "+" + QByteArray(63, '0') + "1\nplum" << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item, \"+" + QString(39, '0') + "\u2026\", is longer than any number.";
+    QTest::newRow("quoted count longer than any number") << "\"" + QByteArray(65, '1') + "\"\nplum" << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item, \"" + QString(40, '1') + "\u2026\", is longer than any number.";
+    QTest::newRow("control characters in the count escaped") << QByteArray("\x1b]0;owned\x07\nplum") << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"\\x1b]0;owned\\x07\", not a number.";
+    QTest::newRow("nul in the count escaped") << QByteArray("1\0\nplum", 8) << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item is \"1\\0\", not a number.";
     const auto padTo = [](const QByteArray &head, qsizetype size) { return head + QByteArray(size - head.size(), 'x'); };
     QTest::newRow("file ends at the end of a piece") << padTo("3\nplum\n", 64) << "error: The word list \"engwoord.dat\" ends after 2 words, but it says it holds 3.";
     QTest::newRow("open quote over a block end") << "3\nplum\n\"" + QByteArray(300000, 'x') << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
@@ -178,6 +237,9 @@ void WordListTest::readsTheSameHoweverFewBytesEachReadBrings_data()
     QTest::newRow("last word, one byte a read") << tenWords << qint64(1) << qint64(10) << "ten";
     QTest::newRow("quoted words over many reads") << QByteArray("3\n\"a, b\"\nplum\n\"c\nd\"") << qint64(1) << qint64(3) << "c\nd";
     QTest::newRow("open quote passed over reads") << QByteArray("3\nplum\n\"pear,fig\n") << qint64(2) << qint64(1) << "error: Word 2 of the word list \"engwoord.dat\" opens a double quote that is never closed.";
+    QTest::newRow("blanks inside the count over reads") << "1" + QByteArray(100, ' ') + "2\nplum" << qint64(50) << qint64(1)
+        << "error: The word list \"engwoord.dat\" should begin with the number of words, but its first item, \"1" + QString(39, ' ') + "\u2026\", is longer than any number.";
+    QTest::newRow("windows-1252 word, one byte a read") << QByteArray("2\r\nplum\r\n\xBB\xBF" "3\r\n") << qint64(1) << qint64(2) << QString::fromUtf8("\u00BB\u00BF" "3");
     QTest::newRow("too few words, one byte a read") << QByteArray("5,plum,pear") << qint64(1) << qint64(5) << "error: The word list \"engwoord.dat\" ends after 2 words, but it says it holds 5.";
 }
 
@@ -245,11 +307,14 @@ void WordListTest::itemsAfterTheLastWordAreNeverRead()
     QCOMPARE(readWord("2\nplum\npear\n\"broken", 2), QStringLiteral("pear"));
 }
 
-void WordListTest::itemsLongerThanABlockAreReadWhole()
+void WordListTest::itemsLongerThanABlockAreCountedWhole()
 {
+    // The reader keeps the start of a long word and counts the rest as it passes.
     const QByteArray longWord(1'000'000, 'q');
-    QCOMPARE(readWord("3\nplum\n" + longWord + "\n\"" + longWord + "\"\n", 2), QString::fromLatin1(longWord));
-    QCOMPARE(readWord("3\nplum\n" + longWord + "\n\"" + longWord + "\"\n", 3), QString::fromLatin1(longWord));
+    const QByteArray list = "4\nplum\n" + longWord + "  \n\"" + longWord + " \"\nfig";
+    QCOMPARE(readWord(list, 2), QStringLiteral("long: 1000000 characters, starting qqqqqqqq"));
+    QCOMPARE(readWord(list, 3), QStringLiteral("long: 1000001 characters, starting qqqqqqqq"));
+    QCOMPARE(readWord(list, 4), QStringLiteral("fig"));
 }
 
 void WordListTest::hugeCountFailsAtOnceWithoutReservingMemory()
@@ -270,18 +335,18 @@ void WordListTest::chooseWordKeepsTheFileOpenOnChannelOne()
     file.close();
 
     FileChannels channels;
-    QCOMPARE(chooseWord(channels, 0.0f), QStringLiteral("plum"));
+    QCOMPARE(chooseWord(channels, 0.0f, 15).text, QStringLiteral("plum"));
     QVERIFY(channels.isOpen(WordListChannel));
     channels.closeAll();
     QVERIFY(!channels.isOpen(WordListChannel));
-    QCOMPARE(chooseWord(channels, 0.99f), QStringLiteral("fig"));
+    QCOMPARE(chooseWord(channels, 0.99f, 15).text, QStringLiteral("fig"));
     channels.closeAll();
 
     // The file is read anew at every game start.
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("1\nkiwi\n");
     file.close();
-    QCOMPARE(chooseWord(channels, 0.99f), QStringLiteral("kiwi"));
+    QCOMPARE(chooseWord(channels, 0.99f, 15).text, QStringLiteral("kiwi"));
 }
 
 void WordListTest::missingFileNamesTheFileAndFolder()
@@ -290,7 +355,7 @@ void WordListTest::missingFileNamesTheFileAndFolder()
     QDir::setCurrent(empty.path());
     FileChannels channels;
     try {
-        chooseWord(channels, 0.5f);
+        chooseWord(channels, 0.5f, 15);
         QFAIL("a missing word list was accepted");
     } catch (const GameError &error) {
         // The reason is the system's own: "No such file or directory" on Linux, "The system
@@ -306,7 +371,112 @@ void WordListTest::missingFileNamesTheFileAndFolder()
     QVERIFY(!channels.isOpen(WordListChannel));
 
     QVERIFY(QDir().mkdir(QStringLiteral("engwoord.dat")));
-    QVERIFY_THROWS_EXCEPTION(GameError, chooseWord(channels, 0.5f));
+    QVERIFY_THROWS_EXCEPTION(GameError, chooseWord(channels, 0.5f, 15));
+}
+
+void WordListTest::hostileFilesEndAtOnceWithAMessage_data()
+{
+    // How to lay the word list out in the working folder, and what the game start then says;
+    // "%1" is the folder.
+    QTest::addColumn<std::function<void()>>("make");
+    QTest::addColumn<QString>("outcome");
+
+    const auto write = [](const QByteArray &bytes, qint64 sparseTo = 0) {
+        return [bytes, sparseTo] {
+            QFile file(QStringLiteral("engwoord.dat"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes), bytes.size());
+            // Zeros up to that size, taking no room on the disk.
+            if (sparseTo > 0)
+                QVERIFY(file.resize(sparseTo));
+        };
+    };
+    const QString cannotOpen = QStringLiteral("error: Cannot open the file \"engwoord.dat\" in the folder \"%1\": ");
+    const QString tooLong = QStringLiteral("error: The word \"%1\u2026\" chosen from the word list has %2 characters; a word may have at most 15.");
+    const QString countTooLong = QStringLiteral("error: The word list \"engwoord.dat\" should begin with the number of words, but its first item, \"%1\u2026\", is longer than any number.");
+    const qint64 fourGiB = qint64(4) << 30;
+    // Read through rather than refused at once: one GiB shows as well that nothing is held.
+    const qint64 oneGiB = qint64(1) << 30;
+    const QString nuls = QStringLiteral("\\0").repeated(40);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+    if (SpecialFiles::exist()) {
+        QTest::newRow("named pipe") << std::function<void()>([] { QVERIFY(SpecialFiles::makeNamedPipe(QStringLiteral("engwoord.dat"))); })
+                                    << cannotOpen + "it is a named pipe, not a regular file.";
+        QTest::newRow("device behind a link") << std::function<void()>([] { QVERIFY(SpecialFiles::linkToDevice(QStringLiteral("engwoord.dat"))); })
+                                              << cannotOpen + "it is a device, not a regular file.";
+        QTest::newRow("socket") << std::function<void()>([] { QVERIFY(SpecialFiles::makeSocket(QStringLiteral("engwoord.dat"))); })
+                                << cannotOpen + "it is a socket, not a regular file.";
+    }
+    QTest::newRow("folder") << std::function<void()>([] { QVERIFY(QDir().mkdir(QStringLiteral("engwoord.dat"))); })
+                            << cannotOpen + "it is a folder, not a regular file.";
+    QTest::newRow("no separators") << std::function<void()>(write(QByteArray(64 << 20, 'a')))
+                                   << countTooLong.arg(QString(40, 'a'));
+    QTest::newRow("4 GiB of zeros") << std::function<void()>(write({}, fourGiB)) << countTooLong.arg(nuls);
+    QTest::newRow("a count, then 64 MiB without separators") << std::function<void()>(write("1\n" + QByteArray(64 << 20, 'a')))
+                                                             << tooLong.arg(QString(40, 'a')).arg(64 << 20);
+    QTest::newRow("a count, then 1 GiB of zeros") << std::function<void()>(write("1\n", oneGiB))
+                                                  << tooLong.arg(nuls).arg(oneGiB - 2);
+    // The game start here draws r = 0.55, so word 3 of 4: the zeros are passed as word 2.
+    QTest::newRow("a count, then 1 GiB of zeros not drawn") << std::function<void()>(write("4\nplum\n", oneGiB))
+                                                            << "error: The word list \"engwoord.dat\" ends after 2 words, but it says it holds 4.";
+    QTest::newRow("8 emoji are 8 characters") << std::function<void()>(write("1\n" + emoji.repeated(8).toUtf8()))
+                                              << "word: " + emoji.repeated(8);
+    QTest::newRow("15 emoji fit") << std::function<void()>(write("1\n" + emoji.repeated(15).toUtf8()))
+                                  << "word: " + emoji.repeated(15);
+    QTest::newRow("16 emoji do not") << std::function<void()>(write("1\n" + emoji.repeated(16).toUtf8()))
+                                     << "error: The word \"" + emoji.repeated(16) + "\" chosen from the word list has 16 characters; a word may have at most 15.";
+    QTest::newRow("40,000 characters") << std::function<void()>(write("1\n" + QByteArray("\xC3\xA9").repeated(40000)))
+                                       << tooLong.arg(QString(40, QChar(0xE9))).arg(40000);
+    QTest::newRow("40,000 emoji") << std::function<void()>(write("1\n\"" + emoji.repeated(40000).toUtf8() + "\""))
+                                  << tooLong.arg(emoji.repeated(40)).arg(40000);
+    QTest::newRow("40,000 bytes that are not utf-8") << std::function<void()>(write("1\n" + QByteArray("\xE9").repeated(39999) + "\xC3"))
+                                                     << tooLong.arg(QString(40, QChar(0xE9))).arg(40000);
+    QTest::newRow("control characters in a long word") << std::function<void()>(write("1\n\x1b]0;owned\x07" "abcdefghij\n"))
+                                                       << "error: The word \"\\x1b]0;owned\\x07abcdefghij\" chosen from the word list has 20 characters; a word may have at most 15.";
+    QTest::newRow("nul in a long word") << std::function<void()>(write(QByteArray("1\nabcdefgh\0ijklmnopq", 20)))
+                                        << "error: The word \"abcdefgh\\0ijklmnopq\" chosen from the word list has 18 characters; a word may have at most 15.";
+    QTest::newRow("right-to-left override in a long word") << std::function<void()>(write("1\n\xE2\x80\xAE" "abcdefghijklmnop"))
+                                                           << "error: The word \"\\u202eabcdefghijklmnop\" chosen from the word list has 17 characters; a word may have at most 15.";
+    QTest::newRow("right-to-left override in a word that fits") << std::function<void()>(write("1\n\xE2\x80\xAE" "plum"))
+                                                                << QString::fromUtf8("word: \u202Eplum");
+}
+
+// The hostile cases a player can really make: every one ends the game start at once with a
+// message naming what is wrong, and none is held in memory.
+void WordListTest::hostileFilesEndAtOnceWithAMessage()
+{
+    QFETCH(std::function<void()>, make);
+    QFETCH(QString, outcome);
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    make();
+    QCOMPARE(gameStartHere(), QString(outcome).replace(QStringLiteral("%1"), QDir::toNativeSeparators(QDir::currentPath())));
+    QDir::setCurrent(QDir::tempPath());
+}
+
+void WordListTest::deletedWorkingFolderIsSaid()
+{
+    // A list in the folder above, which must never stand in for the working folder's own.
+    QTemporaryDir parent;
+    QDir::setCurrent(parent.path());
+    QFile above(QStringLiteral("engwoord.dat"));
+    QVERIFY(above.open(QIODevice::WriteOnly));
+    above.write("1\nplum\n");
+    above.close();
+    QVERIFY(QDir().mkdir(QStringLiteral("game")));
+    QVERIFY(QDir::setCurrent(QStringLiteral("game")));
+    QVERIFY(QFile::copy(QStringLiteral("../engwoord.dat"), QStringLiteral("engwoord.dat")));
+    QCOMPARE(gameStartHere(), QStringLiteral("word: plum"));
+
+    if (!QDir(parent.filePath(QStringLiteral("game"))).removeRecursively()) {
+        QDir::setCurrent(QDir::tempPath());
+        QCOMPARE(QOperatingSystemVersion::currentType(), QOperatingSystemVersion::Windows);
+        QSKIP("Windows does not delete a program's working folder");
+    }
+    QVERIFY(QFileInfo::exists(parent.filePath(QStringLiteral("engwoord.dat"))));
+    QCOMPARE(gameStartHere(), QStringLiteral("error: Cannot open the file \"engwoord.dat\": the working folder no longer exists."));
+    QDir::setCurrent(QDir::tempPath());
 }
 
 void WordListTest::systemReasonEndsInOneFullStop_data()
@@ -330,9 +500,9 @@ void WordListTest::channelStillOpenIsAnError()
 {
     QDir::setCurrent(m_dir.path());
     FileChannels channels;
-    chooseWord(channels, 0.5f);
+    chooseWord(channels, 0.5f, 15);
     try {
-        chooseWord(channels, 0.5f);
+        chooseWord(channels, 0.5f, 15);
         QFAIL("channel 1 was opened twice");
     } catch (const GameError &error) {
         QVERIFY2(error.message().startsWith(QStringLiteral("File already open: channel 1")),

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tobrelo-words command on small word lists and checks its exit status and output.
+#include "specialfiles.h"
+
 #include <QFile>
 #include <QOperatingSystemVersion>
 #include <QProcess>
@@ -55,6 +57,8 @@ private slots:
     void checksAList_data();
     void checksAList();
     void readsEngwoordDatByDefault();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
     void missingFileIsUnreadable();
     void options_data();
     void options();
@@ -141,6 +145,37 @@ void WordsTest::checksAList_data()
            "never closed. It comes after the counted words, so the game never reads it.\n"
            "list.dat: 1 word, 1 problem\n";
 
+    QTest::newRow("problems printed as found, the count's last") << QByteArray("4\nPlum\npear\nFig") << 1
+        << "list.dat: item 2: \"Plum\": \"P\" is never uncovered by the letter buttons, so the word can "
+           "never be completed (the buttons give lower-case letters)\n"
+           "list.dat: item 4: \"Fig\": \"F\" is never uncovered by the letter buttons, so the word can "
+           "never be completed (the buttons give lower-case letters)\n"
+           "list.dat: item 1: the count says 4 words, but the list ends after 3 words: the game fails "
+           "at every start\n"
+           "list.dat: 3 words, 3 problems\n";
+    QTest::newRow("control characters escaped") << QByteArray("2\n\x1b]0;owned\x07\n\x1b[2J") << 1
+        << "list.dat: item 2: \"\\x1b]0;owned\\x07\": U+001B, \"]\", \"0\", \";\", U+0007 are never uncovered "
+           "by the letter buttons, so the word can never be completed\n"
+           "list.dat: item 3: \"\\x1b[2J\": U+001B, \"[\", \"2\", \"J\" are never uncovered by the letter "
+           "buttons, so the word can never be completed (the buttons give lower-case letters)\n"
+           "list.dat: 2 words, 2 problems\n";
+    QTest::newRow("nul escaped") << QByteArray("1\nab\0cd", 7) << 1
+        << "list.dat: item 2: \"ab\\0cd\": U+0000 is never uncovered by the letter buttons, so the word "
+           "can never be completed\n"
+           "list.dat: 1 word, 1 problem\n";
+    QTest::newRow("right-to-left override escaped") << QByteArray("1\n\xE2\x80\xAEplum") << 1
+        << "list.dat: item 2: \"\\u202eplum\": U+202E is never uncovered by the letter buttons, so the "
+           "word can never be completed\n"
+           "list.dat: 1 word, 1 problem\n";
+    QTest::newRow("eight emoji are eight characters") << QByteArray("1\n") + QByteArray("\xF0\x9F\x98\x80").repeated(8) << 1
+        << "list.dat: item 2: \"" + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(8) + "\": \""
+           + QString::fromUtf8("\xF0\x9F\x98\x80") + "\" is never uncovered by the letter buttons, so the word can never be completed\n"
+           "list.dat: 1 word, 1 problem\n";
+    QTest::newRow("40,000 characters counted, not held") << "1\n" + QByteArray(40000, 'q') << 1
+        << "list.dat: item 2: \"" + QString(40, 'q') + "\u2026\": 40000 characters, more than 15: the game "
+           "stops with an error when it chooses this word\n"
+           "list.dat: 1 word, 1 problem\n";
+
     QTest::newRow("bad count") << QByteArray("many\nplum\n") << 2
         << "tobrelo-words: The word list \"list.dat\" should begin with the number of words";
     QTest::newRow("count zero") << QByteArray("0\n") << 2
@@ -149,6 +184,12 @@ void WordsTest::checksAList_data()
         << "tobrelo-words: The word list \"list.dat\" is empty";
     QTest::newRow("unterminated quote in the count") << QByteArray("\"3\nplum") << 2
         << "tobrelo-words: The count at the start of the word list \"list.dat\" opens a double quote";
+    QTest::newRow("escape sequence in the count") << QByteArray("\x1b]0;owned\x07\nplum") << 2
+        << "tobrelo-words: The word list \"list.dat\" should begin with the number of words, but its "
+           "first item is \"\\x1b]0;owned\\x07\", not a number.\n";
+    QTest::newRow("no separators") << QByteArray(1 << 20, 'a') << 2
+        << "tobrelo-words: The word list \"list.dat\" should begin with the number of words, but its "
+           "first item, \"" + QString(40, 'a') + "\u2026\", is longer than any number.\n";
 }
 
 void WordsTest::checksAList()
@@ -176,6 +217,30 @@ void WordsTest::readsEngwoordDatByDefault()
     const Run run = runWords(m_dir->path(), {});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.out.startsWith(QStringLiteral("engwoord.dat: item 3: \"Pear\"")), qPrintable(run.out));
+}
+
+// The checker opens only what the game opens: a named pipe or a device is refused at once.
+void WordsTest::onlyARegularFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    if (!SpecialFiles::exist())
+        return;
+    QTest::newRow("named pipe") << "named pipe";
+    QTest::newRow("device") << "device";
+}
+
+void WordsTest::onlyARegularFileIsRead()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir->filePath(QStringLiteral("list.dat"));
+    if (kind == QStringLiteral("named pipe"))
+        QVERIFY(SpecialFiles::makeNamedPipe(path));
+    else
+        QVERIFY(SpecialFiles::linkToDevice(path));
+    const Run run = runWords(m_dir->path(), {QStringLiteral("list.dat")});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("tobrelo-words: cannot open \"list.dat\": it is a %1, not a regular file\n").arg(kind));
 }
 
 void WordsTest::missingFileIsUnreadable()

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tobrelo-words: checks a word list for everything a player would meet in the game.
 #include "gameerror.h"
+#include "outsidetext.h"
+#include "regularfile.h"
 #include "wordlist.h"
 #include "wordlistcheck.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -26,9 +27,11 @@ constexpr char Usage[] =
 // The build gives the project's version, so the package and this output cannot disagree.
 constexpr char Version[] = "tobrelo-words (Tobrelo) " TOBRELO_VERSION "\n";
 
+// Every text printed holds outside text only as escapes (outsidetext.h), so no control
+// character of a list reaches the terminal.
 void print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fputs(forTerminal(text).toUtf8().constData(), stream);
 }
 
 } // namespace
@@ -50,33 +53,34 @@ int main(int argc, char *argv[])
     const QString fileName = argc == 2 ? QFile::decodeName(argv[1])
                                        : QString::fromLatin1(WordListFile);
 
-    QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly)) {
-        print(stderr, QStringLiteral("tobrelo-words: cannot open \"%1\": %2\n")
-                          .arg(fileName, QFileInfo(fileName).isDir() ? QStringLiteral("it is a folder")
-                                                                     : file.errorString()));
+    QFile file;
+    if (const QString why = openRegularFile(file, fileName); !why.isEmpty()) {
+        print(stderr, QStringLiteral("tobrelo-words: cannot open \"%1\": %2\n").arg(outsideText(fileName), why));
         return Unreadable;
     }
 
+    // Each problem is printed as soon as it is found, so that nothing of the list is held.
+    const QString name = outsideText(fileName);
     WordListCheck check;
     try {
-        check = checkWordList(file, fileName);
+        check = checkWordList(file, fileName, [&](const WordListProblem &problem) {
+            print(stdout, QStringLiteral("%1: item %2: %3\n").arg(name).arg(problem.item).arg(problem.text));
+        });
     } catch (const GameError &error) {
+        std::fflush(stdout);
         print(stderr, QStringLiteral("tobrelo-words: %1\n").arg(error.message()));
         return Unreadable;
     }
 
-    for (const WordListProblem &problem : check.problems)
-        print(stdout, QStringLiteral("%1: item %2: %3\n").arg(fileName).arg(problem.item).arg(problem.text));
     const QString words = check.wordsFound == 1 ? QStringLiteral("1 word")
                                                 : QStringLiteral("%1 words").arg(check.wordsFound);
-    if (check.problems.isEmpty()) {
-        print(stdout, QStringLiteral("%1: %2, no problems\n").arg(fileName, words));
+    if (check.problems == 0) {
+        print(stdout, QStringLiteral("%1: %2, no problems\n").arg(name, words));
         return Clean;
     }
     print(stdout, QStringLiteral("%1: %2, %3\n")
-                      .arg(fileName, words,
-                           check.problems.size() == 1 ? QStringLiteral("1 problem")
-                                                      : QStringLiteral("%1 problems").arg(check.problems.size())));
+                      .arg(name, words,
+                           check.problems == 1 ? QStringLiteral("1 problem")
+                                               : QStringLiteral("%1 problems").arg(check.problems)));
     return HasProblems;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordlistcheck.h"
 
+#include "characters.h"
 #include "gameerror.h"
 #include "module1.h"
 #include "wordlist.h"
@@ -10,6 +11,13 @@
 #include <QStringList>
 
 namespace {
+
+// The bytes of each word the checker keeps: far more than any word the game can hold, so
+// that every character of any sensible word is looked at, and still a bound however long an
+// item of the list is.
+constexpr qsizetype KeptBytes = 4096;
+// Blocking characters named for one word at most; a longer list would only hide the point.
+constexpr qsizetype MostNamed = 10;
 
 // The letter buttons uncover a to z; a full stop is shown from the start, as every hidden
 // position is, so it never stands in the way.
@@ -28,9 +36,10 @@ QString describe(char32_t c)
     return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
 
-QString quoted(const QString &word)
+QString quoted(const Word &word)
 {
-    return QStringLiteral("\"%1\"").arg(forMessage(word));
+    // A word that was not kept whole is longer than a message shows anyway.
+    return QStringLiteral("\"%1\"").arg(forMessage(word.isWhole ? word.text : word.text + QChar(0x2026)));
 }
 
 QString plural(qint64 n, const char *one)
@@ -41,10 +50,10 @@ QString plural(qint64 n, const char *one)
 
 } // namespace
 
-QStringList wordProblems(const QString &word)
+QStringList wordProblems(const Word &word)
 {
     QStringList problems;
-    if (word.isEmpty()) {
+    if (word.length == 0) {
         problems << QStringLiteral("the word is empty, so no letter ever completes it: a game "
                                    "with it cannot be won");
         return problems;
@@ -52,44 +61,60 @@ QStringList wordProblems(const QString &word)
 
     QStringList blocking;
     bool hasUpperCase = false;
-    for (const char32_t c : word.toUcs4()) {
+    bool isListCut = false;
+    for (const char32_t c : word.text.toUcs4()) {
         if (isUncoverable(c))
             continue;
         hasUpperCase = hasUpperCase || (c >= U'A' && c <= U'Z');
         const QString name = describe(c);
-        if (!blocking.contains(name))
-            blocking << name;
+        if (blocking.contains(name))
+            continue;
+        if (blocking.size() == MostNamed) {
+            isListCut = true;
+            continue;
+        }
+        blocking << name;
     }
     if (!blocking.isEmpty()) {
+        QString names = blocking.join(QStringLiteral(", "));
+        if (isListCut)
+            names += QStringLiteral(" and others");
+        else if (!word.isWhole)
+            names += QStringLiteral(" (of its first %1 characters)").arg(characterCount(word.text));
         QString text = QStringLiteral("%1 %2 never uncovered by the letter buttons, so the word "
                                       "can never be completed")
-                           .arg(blocking.join(QStringLiteral(", ")),
-                                blocking.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+                           .arg(names, blocking.size() == 1 && !isListCut ? QStringLiteral("is")
+                                                                          : QStringLiteral("are"));
         if (hasUpperCase)
             text += QStringLiteral(" (the buttons give lower-case letters)");
         problems << text;
     }
 
-    if (word.size() > TextCells::Last) {
+    if (word.length > TextCells::Last) {
         problems << QStringLiteral("%1, more than %2: the game stops with an error when it "
                                    "chooses this word")
-                        .arg(plural(word.size(), "character"))
+                        .arg(plural(word.length, "character"))
                         .arg(TextCells::Last);
     }
     return problems;
 }
 
-WordListCheck checkWordList(QIODevice &device, const QString &fileName)
+WordListCheck checkWordList(QIODevice &device, const QString &fileName,
+                            const std::function<void(const WordListProblem &)> &report)
 {
     WordListReader reader(device, fileName);
     WordListCheck check;
+    const auto problem = [&](qint64 item, const QString &text) {
+        ++check.problems;
+        report({item, text});
+    };
     check.count = reader.readCount();
 
-    QString word;
+    Word word;
     for (;;) {
         const qint64 item = check.wordsFound + 2;
         try {
-            if (!reader.readWord(word))
+            if (!reader.readWord(word, KeptBytes))
                 break;
         } catch (const GameError &error) {
             // A read error leaves the list unreadable. The other failure, a double quote that
@@ -97,31 +122,30 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName)
             if (!device.atEnd())
                 throw;
             const bool isUsed = check.wordsFound < check.count;
-            check.problems.append({item, error.message() + (isUsed
+            problem(item, error.message() + (isUsed
                 ? QStringLiteral(" The game fails at every start.")
-                : QStringLiteral(" It comes after the counted words, so the game never reads it."))});
+                : QStringLiteral(" It comes after the counted words, so the game never reads it.")));
             if (isUsed)
                 return check;
             break;
         }
         ++check.wordsFound;
-        for (const QString &problem : wordProblems(word))
-            check.problems.append({item, quoted(word) + QStringLiteral(": ") + problem});
+        for (const QString &text : wordProblems(word))
+            problem(item, quoted(word) + QStringLiteral(": ") + text);
     }
 
     if (check.wordsFound < check.count) {
-        check.problems.prepend({1, QStringLiteral("the count says %1, but the list ends after %2: "
-                                                  "the game fails at every start")
-                                       .arg(plural(check.count, "word"), plural(check.wordsFound, "word"))});
+        problem(1, QStringLiteral("the count says %1, but the list ends after %2: the game fails "
+                                  "at every start")
+                       .arg(plural(check.count, "word"), plural(check.wordsFound, "word")));
     } else if (check.wordsFound > check.count) {
         const qint64 first = check.count + 1;
         const QString extra = first == check.wordsFound
             ? QStringLiteral("word %1 (item %2) is").arg(first).arg(first + 1)
             : QStringLiteral("words %1 to %2 (items %3 to %4) are")
                   .arg(first).arg(check.wordsFound).arg(first + 1).arg(check.wordsFound + 1);
-        check.problems.prepend({1, QStringLiteral("the count says %1, but the list holds %2: %3 "
-                                                  "never used")
-                                       .arg(plural(check.count, "word"), plural(check.wordsFound, "word"), extra)});
+        problem(1, QStringLiteral("the count says %1, but the list holds %2: %3 never used")
+                       .arg(plural(check.count, "word"), plural(check.wordsFound, "word"), extra));
     }
     return check;
 }

@@ -5,7 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
+struct Word;
 
 // One thing about a word list that a player would meet in the game, at the item where it is.
 struct WordListProblem
@@ -18,13 +21,17 @@ struct WordListCheck
 {
     qint64 count = 0;       // what the list's first item says
     qint64 wordsFound = 0;  // the words after it, up to the end of the file
-    QList<WordListProblem> problems;
+    qint64 problems = 0;    // how many were reported
 };
 
 // What keeps a word from being won: every reason, in words a player understands. Empty when
-// the letter buttons can uncover the whole word and the game can hold it.
-QStringList wordProblems(const QString &word);
+// the letter buttons can uncover the whole word and the game can hold it. Of a word that was
+// not kept whole, the characters that were kept are looked at, and its whole length.
+QStringList wordProblems(const Word &word);
 
-// Reads a list item by item with the game's own reader and collects every problem. Throws the
-// reader's GameError when the list has no usable count or the device cannot be read.
-WordListCheck checkWordList(QIODevice &device, const QString &fileName);
+// Reads a list item by item with the game's own reader and hands each problem to `report` as
+// soon as it is found, so that nothing of the list is held: the problems of the count against
+// the words found come last. Throws the reader's GameError when the list has no usable count or
+// the device cannot be read.
+WordListCheck checkWordList(QIODevice &device, const QString &fileName,
+                            const std::function<void(const WordListProblem &)> &report);

@@ -5,6 +5,7 @@
 #include "gameerror.h"
 #include "messagebox.h"
 #include "mmcontrol.h"
+#include "outsidetext.h"
 #include "placement.h"
 #include "platform.h"
 #include "vorlap.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,9 +32,14 @@ QMargins frameMargins(const QWidget &window)
 }
 
 // Every placement of a window on the screen goes through here.
+// A window larger than the screen (a small screen, a large scale factor) would be centred off
+// the screen's top and left edges, and its title bar and menu with it: it keeps its top-left
+// corner on the screen instead.
 void centre(QWidget &window, QMargins frame)
 {
-    window.move(centredFramePosition(window.size(), frame, window.screen()->availableGeometry()));
+    const QRect area = window.screen()->availableGeometry();
+    const QPoint centred = centredFramePosition(window.size(), frame, area);
+    window.move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
 }
 
 // Waits for the window manager to frame a window that was centred with a frame it could only
@@ -149,7 +156,7 @@ void GameApp::reloadWindow()
 
 void GameApp::fail(const GameError &error)
 {
-    std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(error.message()));
+    std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(forTerminal(error.message())));
     MessageBoxes::tell(nullptr, QStringLiteral("Tobrelo"), error.message(), QMessageBox::Critical);
     m_exit(1);
 }

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vorlap.h"
 
+#include "characters.h"
 #include "endgame.h"
 #include "gallows.h"
+#include "gamestart.h"
 #include "guess.h"
 #include "messagebox.h"
 #include "mmcontrol.h"
@@ -260,7 +262,7 @@ void Vorlap::Form_Load()
 {
     Raad->setText(chooseGameWord(m_session));
     startWord(m_session.module1, Raad->text());
-    const int length = int(Raad->text().size());
+    const int length = int(characterCount(Raad->text()));
     for (int i = 1; i <= length; ++i)
         setWeerg(weerg->text() + m_session.module1.Shown(i));
 }

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Tobrelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "regularfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// On Windows a name in a folder is a file or a folder: pipes and devices have names of their
+// own (\\.\pipe\..., CON), which a bare file name never reaches.
+QString openRegularFile(QFile &file, const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        return QStringLiteral("it is a folder, not a regular file");
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("it is not a regular file");
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return {};
+}
+
+WorkingFolder workingFolder()
+{
+    const QString path = QDir::currentPath();
+    return {QDir::toNativeSeparators(path), !path.isEmpty()};
+}
