@@ -26,7 +26,8 @@ out=$build_dir/wine-test
 
 # Tests that need nothing Linux-only: tst_pictures reads the SVGs with Qt Svg, the soak and the
 # sound test need tests/with-pulseaudio.sh; none of those is built for Windows.
-qtests=(tst_wordlist tst_game tst_gamewindow tst_endgame tst_menus tst_accessibility tst_picturedrawing tst_words)
+qtests=(tst_wordlist tst_game tst_gamewindow tst_endgame tst_menus tst_accessibility tst_picturedrawing
+        tst_smallscreen tst_words)
 
 for tool in wine Xvfb xdotool xwininfo xprop import unzip strings; do
     command -v "$tool" >/dev/null || { echo "test-wine: $tool is missing"; exit 100; }
@@ -84,7 +85,10 @@ mingw_threads=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-
 test_path="$(winpath "$qt_cache/bin");$(winpath "$mingw_runtime");$(winpath "$mingw_threads")"
 for test in "${qtests[@]}"; do
     result=$out/$test.txt
-    (cd "$out" && WINEPATH="$test_path" WINEQT_QPA_PLATFORM=offscreen \
+    # As tests/CMakeLists.txt runs them: tst_smallscreen at three times the size.
+    scale=1
+    [ "$test" = tst_smallscreen ] && scale=3
+    (cd "$out" && WINEPATH="$test_path" WINEQT_QPA_PLATFORM=offscreen WINEQT_SCALE_FACTOR=$scale \
         WINEQT_PLUGIN_PATH="$(winpath "$qt_cache/plugins")" \
         timeout 600 wine "$build/tests/$test.exe" -o "$(winpath "$result"),txt" >/dev/null 2>&1)
     status=$?
