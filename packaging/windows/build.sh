@@ -100,11 +100,12 @@ lower_case_sdk_includes() {
         [ ! -e "$mingw_sysroot/include/$header" ] && [ -e "$mingw_sysroot/include/$lower" ] || continue
         say "  <$header> -> <$lower>"
         grep -rlF "<$header>" "$tree/src" | xargs sed -i "s|<$header>|<$lower>|g"
-    done
+    done || true
     # Qt's own headers are all lower case; one of Qt Multimedia's includes spells one as its
     # class ("QUrl.h"), which only a case-blind file system finds.
     grep -rlE '#[[:space:]]*include[[:space:]]*"Q[A-Za-z]+\.h"' "$tree/src" 2>/dev/null \
-        | xargs -r sed -i -E 's/(#[[:space:]]*include[[:space:]]*")(Q[A-Za-z]+\.h")/\1\L\2/'
+        | xargs -r sed -i -E 's/(#[[:space:]]*include[[:space:]]*")(Q[A-Za-z]+\.h")/\1\L\2/' \
+        || true
 }
 
 # Rewritten only when it changes: a newer toolchain file makes CMake configure a resumed
