@@ -92,14 +92,15 @@ fetch_qt_sources() {
 # rewritten to the lower-case name.
 lower_case_sdk_includes() {
     local tree=$1 header lower
-    grep -rhoE '#[[:space:]]*include[[:space:]]*<[A-Za-z0-9_]+\.h>' "$tree/src" \
+    grep -rhoE '#[[:space:]]*include[[:space:]]*[<"][A-Za-z0-9_]+\.h[>"]' "$tree/src" \
             --include='*.cpp' --include='*.h' --include='*.c' --include='*.mm' 2>/dev/null \
-        | sed -E 's/.*<([^>]+)>.*/\1/' | sort -u | while read -r header; do
+        | sed -E 's/.*[<"]([^>"]+)[>"].*/\1/' | sort -u | while read -r header; do
         lower=${header,,}
         [ "$lower" != "$header" ] || continue
         [ ! -e "$mingw_sysroot/include/$header" ] && [ -e "$mingw_sysroot/include/$lower" ] || continue
-        say "  <$header> -> <$lower>"
-        grep -rlF "<$header>" "$tree/src" | xargs sed -i "s|<$header>|<$lower>|g"
+        say "  $header -> $lower"
+        grep -rlE "[<\"]$header[>\"]" "$tree/src" \
+            | xargs sed -i -E "s/([<\"])$header([>\"])/\\1$lower\\2/g"
     done || true
     # Qt's own headers are all lower case; one of Qt Multimedia's includes spells one as its
     # class ("QUrl.h"), which only a case-blind file system finds.
