@@ -34,7 +34,7 @@ for tool in wine Xvfb xdotool xwininfo xprop import unzip strings; do
 done
 zip=$(ls "$build_dir"/tobrelo-*-win64.zip 2>/dev/null | head -n 1)
 setup=$(ls "$build_dir"/tobrelo-*-win64-setup.exe 2>/dev/null | head -n 1)
-if [ -z "$zip" ] || [ -z "$setup" ] || [ ! -d "$build/tests" ]; then
+if [ -z "$zip" ] || [ -z "$setup" ] || [ ! -e "$build/tst_game.exe" ]; then
     echo "test-wine: no Windows build in $build_dir; run packaging/windows/build.sh first"
     exit 100
 fi
@@ -79,7 +79,8 @@ timeout 300 wine wineboot --init >"$out/wineboot.log" 2>&1
 timeout 120 wineserver -w
 
 # ---------------------------------------------------------------------------------------------
-# The QTest programs, from the build tree, with the cached Qt's libraries and plugins.
+# The QTest programs, from the build tree (Qt puts a Windows build's programs in its top folder),
+# with the cached Qt's libraries and plugins.
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 mingw_threads=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
 test_path="$(winpath "$qt_cache/bin");$(winpath "$mingw_runtime");$(winpath "$mingw_threads")"
@@ -90,7 +91,7 @@ for test in "${qtests[@]}"; do
     [ "$test" = tst_smallscreen ] && scale=3
     (cd "$out" && WINEPATH="$test_path" WINEQT_QPA_PLATFORM=offscreen WINEQT_SCALE_FACTOR=$scale \
         WINEQT_PLUGIN_PATH="$(winpath "$qt_cache/plugins")" \
-        timeout 600 wine "$build/tests/$test.exe" -o "$(winpath "$result"),txt" >/dev/null 2>&1)
+        timeout 600 wine "$build/$test.exe" -o "$(winpath "$result"),txt" >/dev/null 2>&1)
     status=$?
     totals=$(grep -a '^Totals:' "$result" 2>/dev/null | tr -d '\r')
     if [ "$status" -eq 0 ] && [ -n "$totals" ]; then
@@ -118,7 +119,7 @@ subsystem() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem[[:space:
     || fail "tobrelo.exe is a $(subsystem "$folder/tobrelo.exe") program"
 [ "$(subsystem "$folder/tobrelo-words.exe")" = "Windows CUI" ] && pass "tobrelo-words.exe is a console program" \
     || fail "tobrelo-words.exe is a $(subsystem "$folder/tobrelo-words.exe") program"
-version=$(strings -el "$folder/tobrelo.exe" | grep -A1 -x 'ProductVersion' | tail -n 1)
+version=$(strings -el -n 3 "$folder/tobrelo.exe" | grep -A1 -x 'ProductVersion' | tail -n 1)
 if [ -n "$version" ] && x86_64-w64-mingw32-objdump -h "$folder/tobrelo.exe" | grep -q '\.rsrc'; then
     pass "tobrelo.exe carries its icon and version $version"
 else
@@ -194,11 +195,11 @@ else
         sleep 1
         import -window "$about" "$out/about-window.png"
         xprop -id "$about" > "$out/about-window.xprop"
-        # Wine tells the X server what the Windows window is: a tool window (no taskbar
-        # button) is a utility window, and the Motif hints' functions (second value) hold
+        # Wine tells the X server what the Windows window is: a tool window has no taskbar
+        # button (skip the taskbar), and the Motif hints' functions (second value) hold
         # minimise (8) and maximise (16) only where the window has those boxes.
         functions=$(sed -n 's/^_MOTIF_WM_HINTS([^)]*) = [^,]*, *\([0-9a-fx]*\),.*/\1/p' "$out/about-window.xprop")
-        if grep -q '_NET_WM_WINDOW_TYPE_UTILITY' "$out/about-window.xprop"; then
+        if grep -q '_NET_WM_STATE_SKIP_TASKBAR' "$out/about-window.xprop"; then
             pass "about window: a tool window, without a taskbar button"
         else
             fail "about window: not a tool window (see $out/about-window.xprop)"
