@@ -223,8 +223,6 @@ void WordsTest::readsEngwoordDatByDefault()
 void WordsTest::onlyARegularFileIsRead_data()
 {
     QTest::addColumn<QString>("kind");
-    if (!SpecialFiles::exist())
-        return;
     QTest::newRow("named pipe") << "named pipe";
     QTest::newRow("device") << "device";
 }
@@ -232,6 +230,8 @@ void WordsTest::onlyARegularFileIsRead_data()
 void WordsTest::onlyARegularFileIsRead()
 {
     QFETCH(QString, kind);
+    if (!SpecialFiles::exist())
+        QSKIP("no named pipes or devices in a folder on this system");
     const QString path = m_dir->filePath(QStringLiteral("list.dat"));
     if (kind == QStringLiteral("named pipe"))
         QVERIFY(SpecialFiles::makeNamedPipe(path));
