@@ -134,7 +134,10 @@ client_height=$(px 5352)
 find_window() { # NAME-PATTERN [SECONDS]
     timeout "${2:-30}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -n 1
 }
-size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+size_of() { # WINDOW-ID (xwininfo without one would wait for a click)
+    [ -n "$1" ] || { echo 0x0; return; }
+    xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
 wait_gone() { # WINDOW-ID
     for _ in $(seq 100); do
         xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
@@ -227,7 +230,8 @@ else
         keys "$box" Return           # Yes, the default button
         wait_gone "$box"
         sleep 2
-        game=$(find_window '^Tobrelo$' 20)
+        game=$(find_window '^Tobrelo$' 40)
+        [ -n "$game" ] || fail "no fresh game window after Yes"
         # A won game in the fresh window.
         menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
         click_letter "$game" b
