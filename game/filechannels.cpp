@@ -14,9 +14,9 @@ QString cannotOpen(const QString &fileName, const QString &why)
     if (!folder.exists)
         return QStringLiteral("Cannot open the file \"%1\": the working folder no longer exists.").arg(file);
     if (folder.path.isEmpty())
-        return QStringLiteral("Cannot open the file \"%1\" in the working folder: %2.").arg(file, why);
-    return QStringLiteral("Cannot open the file \"%1\" in the folder \"%2\": %3.")
-        .arg(file, outsideText(folder.path), why);
+        return QStringLiteral("Cannot open the file \"%1\" in the working folder: %2").arg(file, systemReason(why));
+    return QStringLiteral("Cannot open the file \"%1\" in the folder \"%2\": %3")
+        .arg(file, outsideText(folder.path), systemReason(why));
 }
 
 FileChannels::FileChannels() = default;

@@ -23,3 +23,11 @@ public:
 private:
     QString m_message;
 };
+
+// The system's reason for a failed read or open (QIODevice::errorString()) as the end of one of
+// our sentences. Windows' reasons already end in a full stop, Linux's do not: the sentence gets
+// exactly one.
+inline QString systemReason(const QString &reason)
+{
+    return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
+}

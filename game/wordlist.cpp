@@ -424,8 +424,8 @@ bool WordListReader::skipByteOrderMark()
 
 void WordListReader::failToRead() const
 {
-    throw GameError(QStringLiteral("Cannot read the word list \"%1\": %2.")
-                        .arg(m_fileName, m_device.errorString()));
+    throw GameError(QStringLiteral("Cannot read the word list \"%1\": %2")
+                        .arg(m_fileName, systemReason(m_device.errorString())));
 }
 
 void WordListReader::failOnOpenQuote() const

@@ -1,19 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gameerror.h"
 #include "gamefixture.h"
 #include "maker.h"
 #include "mmcontrol.h"
 #include "randomsource.h"
+#include "specialfiles.h"
 #include "twips.h"
 #include "wordlist.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QOperatingSystemVersion>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
-#include <sys/stat.h>
 
 using Box = MessageBoxAnswerer::Box;
 
@@ -274,6 +276,8 @@ void EndGameTest::noEndsTheEventLoopWithStatusZero()
 
 void EndGameTest::twoHundredReplaysLeaveOneWindowAndNoGrowth()
 {
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+        QSKIP("counts the open files in /proc/self/fd, which only Linux has");
     QVERIFY(f().start("a"));
     int wordListsWhileAsked = 0;
     f().answerer->whileShown = [&](const Box &) { wordListsWhileAsked = std::max(wordListsWhileAsked, openFiles().second); };
@@ -304,7 +308,8 @@ void EndGameTest::replayWithoutWordListEndsWithItsMessage_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("message");
     QTest::newRow("removed") << "remove" << " in the folder \"%1\": No such file or directory.";
-    QTest::newRow("replaced by a named pipe") << "pipe" << " in the folder \"%1\": it is a named pipe, not a regular file.";
+    if (SpecialFiles::exist())
+        QTest::newRow("replaced by a named pipe") << "pipe" << " in the folder \"%1\": it is a named pipe, not a regular file.";
     QTest::newRow("working folder deleted") << "folder" << ": the working folder no longer exists.";
 }
 
@@ -314,9 +319,14 @@ void EndGameTest::replayWithoutWordListEndsWithItsMessage()
     QFETCH(QString, message);
     QVERIFY(f().start("a"));
     const QString folder = QDir::currentPath();
-    QVERIFY(QFile::remove(QStringLiteral("engwoord.dat")));
+    if (!QFile::remove(QStringLiteral("engwoord.dat"))) {
+        // As on the platform the game was designed for: Windows does not delete a file that a
+        // program holds open, and the game holds its list open until the next game starts.
+        QCOMPARE(QOperatingSystemVersion::currentType(), QOperatingSystemVersion::Windows);
+        QSKIP("Windows keeps the open word list from being deleted, so it cannot go missing before a replay");
+    }
     if (change == QStringLiteral("pipe"))
-        QCOMPARE(::mkfifo("engwoord.dat", 0600), 0);
+        QVERIFY(SpecialFiles::makeNamedPipe(QStringLiteral("engwoord.dat")));
     else if (change == QStringLiteral("folder"))
         QVERIFY(QDir(folder).removeRecursively());
     f().answerer->script({QMessageBox::Yes, QMessageBox::Ok});

@@ -5,6 +5,7 @@
 #include "gamehost.h"
 #include "gamestart.h"
 #include "session.h"
+#include "specialfiles.h"
 #include "trickledevice.h"
 #include "wordlist.h"
 
@@ -12,13 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QOperatingSystemVersion>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -110,6 +107,8 @@ private slots:
     void hugeCountFailsAtOnceWithoutReservingMemory();
     void chooseWordKeepsTheFileOpenOnChannelOne();
     void missingFileNamesTheFileAndFolder();
+    void systemReasonEndsInOneFullStop_data();
+    void systemReasonEndsInOneFullStop();
     void hostileFilesEndAtOnceWithAMessage_data();
     void hostileFilesEndAtOnceWithAMessage();
     void deletedWorkingFolderIsSaid();
@@ -359,9 +358,15 @@ void WordListTest::missingFileNamesTheFileAndFolder()
         chooseWord(channels, 0.5f, 15);
         QFAIL("a missing word list was accepted");
     } catch (const GameError &error) {
+        // The reason is the system's own: "No such file or directory" on Linux, "The system
+        // cannot find the file specified." on Windows.
+        QFile missing(QStringLiteral("engwoord.dat"));
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
         QCOMPARE(error.message(),
-                 QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"%1\": No such file or directory.")
-                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
+                 QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(QDir::currentPath()), systemReason(missing.errorString())));
+        QVERIFY2(error.message().endsWith(QLatin1Char('.')) && !error.message().endsWith(QLatin1String("..")),
+                 qPrintable(error.message()));
     }
     QVERIFY(!channels.isOpen(WordListChannel));
 
@@ -395,18 +400,14 @@ void WordListTest::hostileFilesEndAtOnceWithAMessage_data()
     const QString nuls = QStringLiteral("\\0").repeated(40);
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 
-    QTest::newRow("named pipe") << std::function<void()>([] { QCOMPARE(::mkfifo("engwoord.dat", 0600), 0); })
-                                << cannotOpen + "it is a named pipe, not a regular file.";
-    QTest::newRow("device behind a link") << std::function<void()>([] { QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("engwoord.dat"))); })
-                                          << cannotOpen + "it is a device, not a regular file.";
-    QTest::newRow("socket") << std::function<void()>([] {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strcpy(address.sun_path, "engwoord.dat");
-        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        ::close(fd);
-    }) << cannotOpen + "it is a socket, not a regular file.";
+    if (SpecialFiles::exist()) {
+        QTest::newRow("named pipe") << std::function<void()>([] { QVERIFY(SpecialFiles::makeNamedPipe(QStringLiteral("engwoord.dat"))); })
+                                    << cannotOpen + "it is a named pipe, not a regular file.";
+        QTest::newRow("device behind a link") << std::function<void()>([] { QVERIFY(SpecialFiles::linkToDevice(QStringLiteral("engwoord.dat"))); })
+                                              << cannotOpen + "it is a device, not a regular file.";
+        QTest::newRow("socket") << std::function<void()>([] { QVERIFY(SpecialFiles::makeSocket(QStringLiteral("engwoord.dat"))); })
+                                << cannotOpen + "it is a socket, not a regular file.";
+    }
     QTest::newRow("folder") << std::function<void()>([] { QVERIFY(QDir().mkdir(QStringLiteral("engwoord.dat"))); })
                             << cannotOpen + "it is a folder, not a regular file.";
     QTest::newRow("no separators") << std::function<void()>(write(QByteArray(64 << 20, 'a')))
@@ -450,7 +451,7 @@ void WordListTest::hostileFilesEndAtOnceWithAMessage()
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
     make();
-    QCOMPARE(gameStartHere(), QString(outcome).replace(QStringLiteral("%1"), QDir::currentPath()));
+    QCOMPARE(gameStartHere(), QString(outcome).replace(QStringLiteral("%1"), QDir::toNativeSeparators(QDir::currentPath())));
     QDir::setCurrent(QDir::tempPath());
 }
 
@@ -468,10 +469,31 @@ void WordListTest::deletedWorkingFolderIsSaid()
     QVERIFY(QFile::copy(QStringLiteral("../engwoord.dat"), QStringLiteral("engwoord.dat")));
     QCOMPARE(gameStartHere(), QStringLiteral("word: plum"));
 
-    QVERIFY(QDir(parent.filePath(QStringLiteral("game"))).removeRecursively());
+    if (!QDir(parent.filePath(QStringLiteral("game"))).removeRecursively()) {
+        QDir::setCurrent(QDir::tempPath());
+        QCOMPARE(QOperatingSystemVersion::currentType(), QOperatingSystemVersion::Windows);
+        QSKIP("Windows does not delete a program's working folder");
+    }
     QVERIFY(QFileInfo::exists(parent.filePath(QStringLiteral("engwoord.dat"))));
     QCOMPARE(gameStartHere(), QStringLiteral("error: Cannot open the file \"engwoord.dat\": the working folder no longer exists."));
     QDir::setCurrent(QDir::tempPath());
+}
+
+void WordListTest::systemReasonEndsInOneFullStop_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("sentenceEnd");
+    QTest::newRow("Linux") << "No such file or directory" << "No such file or directory.";
+    QTest::newRow("Windows") << "The system cannot find the file specified."
+                             << "The system cannot find the file specified.";
+    QTest::newRow("Windows, access") << "Access is denied." << "Access is denied.";
+}
+
+void WordListTest::systemReasonEndsInOneFullStop()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, sentenceEnd);
+    QCOMPARE(systemReason(reason), sentenceEnd);
 }
 
 void WordListTest::channelStillOpenIsAnError()

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tobrelo-words command on small word lists and checks its exit status and output.
+#include "specialfiles.h"
+
 #include <QFile>
+#include <QOperatingSystemVersion>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -15,7 +16,20 @@ struct Run
     int exitCode = -1;
     QString out;
     QString err;
+    bool hasPlatformLineEnds = false;
 };
+
+// A console program's lines end the platform's way: CR LF on Windows, where a player reads the
+// output in Notepad as well as in the console, LF elsewhere.
+const QByteArray LineEnd =
+    QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows ? "\r\n" : "\n";
+
+// The output with its line ends made "\n"; `isPlatform` tells whether every one was LineEnd.
+QString lines(QByteArray bytes, bool &isPlatform)
+{
+    isPlatform = isPlatform && bytes.count('\n') == bytes.count(LineEnd);
+    return QString::fromUtf8(bytes.replace(LineEnd, "\n"));
+}
 
 Run runWords(const QString &folder, const QStringList &arguments)
 {
@@ -24,8 +38,12 @@ Run runWords(const QString &folder, const QStringList &arguments)
     process.start(QStringLiteral(TOBRELO_WORDS), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    Run run;
+    run.exitCode = process.exitCode();
+    run.hasPlatformLineEnds = true;
+    run.out = lines(process.readAllStandardOutput(), run.hasPlatformLineEnds);
+    run.err = lines(process.readAllStandardError(), run.hasPlatformLineEnds);
+    return run;
 }
 
 } // namespace
@@ -183,6 +201,7 @@ void WordsTest::checksAList()
     write(QStringLiteral("list.dat"), list);
     const Run run = runWords(m_dir->path(), {QStringLiteral("list.dat")});
     QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.hasPlatformLineEnds);
     if (exitCode == 2) {
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.startsWith(output), qPrintable(run.err));
@@ -211,11 +230,13 @@ void WordsTest::onlyARegularFileIsRead_data()
 void WordsTest::onlyARegularFileIsRead()
 {
     QFETCH(QString, kind);
+    if (!SpecialFiles::exist())
+        QSKIP("no named pipes or devices in a folder on this system");
     const QString path = m_dir->filePath(QStringLiteral("list.dat"));
     if (kind == QStringLiteral("named pipe"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(SpecialFiles::makeNamedPipe(path));
     else
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QVERIFY(SpecialFiles::linkToDevice(path));
     const Run run = runWords(m_dir->path(), {QStringLiteral("list.dat")});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());

@@ -7,12 +7,12 @@
 #include "mmcontrol.h"
 #include "outsidetext.h"
 #include "placement.h"
+#include "platform.h"
 #include "vorlap.h"
 #include "zabout.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QScreen>
 
 #include <algorithm>
@@ -85,8 +85,7 @@ GameApp::GameApp(ExitFunction exit)
     : m_exit(exit ? std::move(exit) : ExitFunction(&QCoreApplication::exit))
 {
     // The faces the windows name, where the machine has them under other names.
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    registerFontSubstitutes();
 }
 
 GameApp::~GameApp()

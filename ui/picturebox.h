@@ -6,8 +6,9 @@
 #include <QWidget>
 
 // A picture stretched to fill its box, width and height independently. The pictures are
-// vector drawings, rendered once for each size and pixel ratio and then kept, so they stay
-// sharp on any screen and cost nothing on the next game.
+// vector drawings (on Windows, renderings of them at each display scale), drawn once for each
+// size and pixel ratio and then kept, so they stay sharp on any screen and cost nothing on the
+// next game.
 class PictureBox : public QWidget
 {
     Q_OBJECT

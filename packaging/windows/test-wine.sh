@@ -1,0 +1,414 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Tests the Windows build that packaging/windows/build.sh made, under Wine on a private Xvfb
+# display with a fresh Wine prefix in build-windows/wineprefix:
+#   - the cross-built QTest programs that need nothing Linux-only;
+#   - the game from the unzipped zip, in its own folder: the window's size, a lost and a won
+#     game played with clicks, both end-of-game questions, the farewell, exit status 0;
+#   - a folder without the word list: the error box and exit status 1;
+#   - the win cue on a private PulseAudio server's null sink (reported, see below);
+#   - the installer, silently, for the current user and for all users: the Start-menu
+#     shortcut starts the game in the folder holding the word list, and the uninstaller
+#     leaves nothing behind.
+# Screenshots of the game window, a message box and the about window go to
+# build-windows/wine-test/. Exit status: the number of failed checks (0: all passed).
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+qt_version=6.4.2
+qt_cache=${TOBRELO_QT_CACHE:-/var/cache/tobrelo/qt-$qt_version-mingw64}
+build_dir=$source_dir/build-windows
+build=$build_dir/build
+out=$build_dir/wine-test
+
+# Tests that need nothing Linux-only: tst_pictures reads the SVGs with Qt Svg, the soak and the
+# sound test need tests/with-pulseaudio.sh; none of those is built for Windows.
+qtests=(tst_wordlist tst_game tst_gamewindow tst_endgame tst_menus tst_accessibility tst_picturedrawing
+        tst_smallscreen tst_words)
+
+for tool in wine Xvfb xdotool xwininfo xprop import unzip strings; do
+    command -v "$tool" >/dev/null || { echo "test-wine: $tool is missing"; exit 100; }
+done
+zip=$(ls "$build_dir"/tobrelo-*-win64.zip 2>/dev/null | head -n 1)
+setup=$(ls "$build_dir"/tobrelo-*-win64-setup.exe 2>/dev/null | head -n 1)
+if [ -z "$zip" ] || [ -z "$setup" ] || [ ! -e "$build/tst_game.exe" ]; then
+    echo "test-wine: no Windows build in $build_dir; run packaging/windows/build.sh first"
+    exit 100
+fi
+
+export WINEPREFIX=$build_dir/wineprefix
+export WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml="   # no offers to download Mono and Gecko
+export WINEDEBUG=-all
+unset WINEPATH
+# Wine hands a Windows program QT_FOO only as WINEQT_FOO; none of the caller's may leak in.
+for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    unset "$variable"
+done
+
+failures=0
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+say() { printf '[%s] %s\n' "$(date -u +%H:%M:%S)" "$*"; }
+
+# The Windows name of a Linux path: Wine's drive Z: is the Linux root.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+xvfb_pid=
+cleanup() {
+    wineserver -k 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+rm -rf "$out"
+mkdir -p "$out"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$out/display")"
+
+say "A fresh Wine prefix in $WINEPREFIX"
+wineserver -k 2>/dev/null
+rm -rf "$WINEPREFIX"
+timeout 300 wine wineboot --init >"$out/wineboot.log" 2>&1
+timeout 120 wineserver -w
+
+# ---------------------------------------------------------------------------------------------
+# The QTest programs, from the build tree (Qt puts a Windows build's programs in its top folder),
+# with the cached Qt's libraries and plugins.
+mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+mingw_threads=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
+test_path="$(winpath "$qt_cache/bin");$(winpath "$mingw_runtime");$(winpath "$mingw_threads")"
+for test in "${qtests[@]}"; do
+    result=$out/$test.txt
+    # As tests/CMakeLists.txt runs them: tst_smallscreen at three times the size.
+    scale=1
+    [ "$test" = tst_smallscreen ] && scale=3
+    (cd "$out" && WINEPATH="$test_path" WINEQT_QPA_PLATFORM=offscreen WINEQT_SCALE_FACTOR=$scale \
+        WINEQT_PLUGIN_PATH="$(winpath "$qt_cache/plugins")" \
+        timeout 600 wine "$build/$test.exe" -o "$(winpath "$result"),txt" >/dev/null 2>&1)
+    status=$?
+    totals=$(grep -a '^Totals:' "$result" 2>/dev/null | tr -d '\r')
+    if [ "$status" -eq 0 ] && [ -n "$totals" ]; then
+        pass "$test: $totals"
+    else
+        fail "$test (status $status): ${totals:-no result}; see $result"
+        grep -a -E '^(FAIL!|   Loc:|   Actual|   Expected)' "$result" 2>/dev/null | head -n 12
+    fi
+    grep -a '^SKIP' "$result" 2>/dev/null | tr -d '\r' | sed 's/^/      /'
+done
+
+# ---------------------------------------------------------------------------------------------
+# The game from the zip, unzipped as a player would.
+unzip -q "$zip" -d "$out/zip"
+folder=$(ls -d "$out"/zip/tobrelo-*-win64)
+for file in tobrelo.exe tobrelo-words.exe engwoord.dat applaus.wav af.wav einde.wav \
+            Qt6Core.dll platforms/qwindows.dll libstdc++-6.dll; do
+    [ -e "$folder/$file" ] || fail "the zip has no $file"
+done
+
+# The game is a windowed program (no console window opens with it), tobrelo-words a console
+# one; the game carries its version details and icon.
+subsystem() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*(\(.*\))/\1/p'; }
+[ "$(subsystem "$folder/tobrelo.exe")" = "Windows GUI" ] && pass "tobrelo.exe opens no console window" \
+    || fail "tobrelo.exe is a $(subsystem "$folder/tobrelo.exe") program"
+[ "$(subsystem "$folder/tobrelo-words.exe")" = "Windows CUI" ] && pass "tobrelo-words.exe is a console program" \
+    || fail "tobrelo-words.exe is a $(subsystem "$folder/tobrelo-words.exe") program"
+version=$(strings -el -n 3 "$folder/tobrelo.exe" | grep -A1 -x 'ProductVersion' | tail -n 1)
+if [ -n "$version" ] && x86_64-w64-mingw32-objdump -h "$folder/tobrelo.exe" | grep -q '\.rsrc'; then
+    pass "tobrelo.exe carries its icon and version $version"
+else
+    fail "tobrelo.exe has no version resource"
+fi
+
+# Twips to pixels, as ui/twips.h rounds them.
+px() { echo $(( ($1 + 7) / 15 )); }
+client_width=$(px 8172)
+client_height=$(px 5352)
+
+find_window() { # NAME-PATTERN [SECONDS]
+    timeout "${2:-30}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -n 1
+}
+size_of() { # WINDOW-ID (xwininfo without one would wait for a click)
+    [ -n "$1" ] || { echo 0x0; return; }
+    xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+wait_gone() { # WINDOW-ID
+    for _ in $(seq 100); do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Types KEYS into the window; Wine takes keys from the window with the input focus.
+keys() { # WINDOW-ID KEY...
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    sleep 0.3
+    xdotool key --delay 100 "$@"
+}
+
+menu_height=0
+# Clicks the letter button for LETTER (a to z) in the game window.
+click_letter() { # WINDOW-ID LETTER
+    local index=$(( $(printf '%d' "'$2") - 97 ))
+    local column=$(( index % 13 )) row=$(( index / 13 ))
+    local left=$(( 120 + 240 * column )) top=$(( 240 + 240 * row ))
+    local x=$(( $(px 120) + ($(px "$left") + $(px $((left + 252)))) / 2 ))
+    local y=$(( menu_height + $(px 3840) + ($(px "$top") + $(px $((top + 252)))) / 2 ))
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+    sleep 0.3
+}
+
+# The game's own word list is replaced by one word, so that the games can be played blind.
+play_folder=$out/play
+cp -r "$folder" "$play_folder"
+printf '1\r\nbe\r\n' > "$play_folder/engwoord.dat"
+
+say "The game from the zip"
+(cd "$play_folder" && exec timeout 300 wine tobrelo.exe) >"$out/game.log" 2>&1 &
+game_pid=$!
+game=$(find_window '^Tobrelo$' 60)
+if [ -z "$game" ]; then
+    fail "no game window"
+else
+    sleep 2
+    size=$(size_of "$game")
+    width=${size%x*} height=${size#*x}
+    menu_height=$(( height - client_height ))
+    if [ "$width" -eq "$client_width" ] && [ "$menu_height" -ge 15 ] && [ "$menu_height" -le 40 ]; then
+        pass "game window ${size}: client ${client_width}x${client_height} below a ${menu_height}-pixel menu bar"
+    else
+        fail "game window ${size}, expected ${client_width} wide and ${client_height} plus a menu bar high"
+    fi
+    import -window "$game" "$out/game-window.png"
+
+    # The about window: Help > About, by its access keys.
+    keys "$game" alt+h a
+    about=$(find_window '^About$' 20)
+    if [ -z "$about" ]; then
+        fail "Help > About showed no about window"
+    else
+        sleep 1
+        import -window "$about" "$out/about-window.png"
+        xprop -id "$about" > "$out/about-window.xprop"
+        # Wine tells the X server what the Windows window is: a tool window has no taskbar
+        # button (skip the taskbar), and the Motif hints' functions (second value) hold
+        # minimise (8) and maximise (16) only where the window has those boxes.
+        functions=$(sed -n 's/^_MOTIF_WM_HINTS([^)]*) = [^,]*, *\([0-9a-fx]*\),.*/\1/p' "$out/about-window.xprop")
+        if grep -q '_NET_WM_STATE_SKIP_TASKBAR' "$out/about-window.xprop"; then
+            pass "about window: a tool window, without a taskbar button"
+        else
+            fail "about window: not a tool window (see $out/about-window.xprop)"
+        fi
+        if [ -n "$functions" ] && [ $(( functions & 24 )) -eq 0 ]; then
+            pass "about window: no minimise or maximise box (window functions $functions)"
+        else
+            fail "about window: window functions '${functions}' (see $out/about-window.xprop)"
+        fi
+        keys "$about" Return
+        wait_gone "$about" && pass "about window closed by its Close button" || fail "about window stayed open"
+    fi
+
+    # A lost game: ten letters that are not in "be".
+    for letter in a c d f g h i j k l; do
+        click_letter "$game" "$letter"
+    done
+    box=$(find_window '^You lose!$' 20)
+    if [ -z "$box" ]; then
+        fail "no question after ten wrong letters"
+    else
+        pass "lost game: \"You lose!\" asks to play again"
+        sleep 1
+        import -window "$box" "$out/message-box.png"
+        keys "$box" Return           # Yes, the default button
+        wait_gone "$box"
+        sleep 2
+        game=$(find_window '^Tobrelo$' 40)
+        [ -n "$game" ] || fail "no fresh game window after Yes"
+        # A won game in the fresh window.
+        menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
+        click_letter "$game" b
+        click_letter "$game" e
+        box=$(find_window '^Congratulations!$' 20)
+        if [ -z "$box" ]; then
+            fail "no question after the word was found"
+        else
+            pass "won game: \"Congratulations!\" asks to play again"
+            keys "$box" alt+n
+            farewell=$(find_window '^See you$' 20)
+            if [ -z "$farewell" ]; then
+                fail "No gave no farewell"
+            else
+                pass "No: the farewell \"See you\""
+                import -window "$farewell" "$out/farewell.png"
+                keys "$farewell" Return
+            fi
+        fi
+    fi
+fi
+wait "$game_pid"
+status=$?
+[ "$status" -eq 0 ] && pass "the game ended with status 0" || fail "the game ended with status $status"
+
+say "A folder without the word list"
+empty_folder=$out/no-list
+cp -r "$folder" "$empty_folder"
+rm "$empty_folder/engwoord.dat"
+(cd "$empty_folder" && exec timeout 120 wine tobrelo.exe) >"$out/no-list.log" 2>&1 &
+game_pid=$!
+box=$(find_window '^Tobrelo$' 60)
+if [ -z "$box" ]; then
+    fail "no error box without the word list"
+else
+    sleep 1
+    import -window "$box" "$out/error-box.png"
+    size=$(size_of "$box")
+    [ "${size%x*}" -lt "$client_width" ] && pass "error box (${size}) instead of the game window" \
+        || fail "a ${size} window instead of the error box"
+    keys "$box" Return
+fi
+wait "$game_pid"
+status=$?
+[ "$status" -eq 1 ] && pass "without the word list the game ended with status 1" \
+    || fail "without the word list the game ended with status $status"
+
+# ---------------------------------------------------------------------------------------------
+# The win cue, on a private PulseAudio server's null sink (tests/with-pulseaudio.sh), through
+# Wine's PulseAudio driver. Reported, not counted as a failure: Wine 8 cannot set up the
+# Media Foundation resampler that Qt 6.4's Windows audio output may ask for.
+sound_check() {
+    export DISPLAY=$TOBRELO_DISPLAY
+    parec -d "$TOBRELO_PULSE_SINK.monitor" --format=s16le --rate=44100 --channels=2 --raw \
+        > "$out/win-cue.raw" &
+    local recorder=$!
+    (cd "$play_folder" && exec timeout 100 wine tobrelo.exe) >"$out/sound-game.log" 2>&1 &
+    local game_pid=$!
+    local game box
+    game=$(find_window '^Tobrelo$' 60)
+    [ -n "$game" ] || { echo "sound: no game window"; kill "$recorder"; return 1; }
+    sleep 2
+    menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
+    click_letter "$game" b
+    click_letter "$game" e
+    box=$(find_window '^Congratulations!$' 20)
+    # The recording holds the win cue alone: it stops before the farewell's cue.
+    sleep 4
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null
+    [ -n "$box" ] && keys "$box" alt+n
+    box=$(find_window '^See you$' 20)
+    [ -n "$box" ] && keys "$box" Return
+    wait "$game_pid"
+    python3 - "$out/win-cue.raw" <<'PEAK'
+import array, sys
+data = open(sys.argv[1], 'rb').read()
+samples = array.array('h', data[:len(data) // 2 * 2])
+peak = max((abs(s) for s in samples), default=0)
+print(f"sound: {len(samples) // 2 / 44100:.1f} s recorded, peak {peak} of 32767")
+PEAK
+}
+if command -v pulseaudio >/dev/null && command -v parec >/dev/null; then
+    say "The win cue on a null sink"
+    export -f sound_check find_window size_of keys click_letter px
+    export out play_folder client_height client_width menu_height
+    sound_report=$(TOBRELO_DISPLAY=$DISPLAY "$source_dir/tests/with-pulseaudio.sh" bash -c sound_check 2>&1 | tail -n 3)
+    echo "$sound_report"
+    if grep -q 'peak [1-9][0-9][0-9]' <<<"$sound_report"; then
+        pass "the win cue reached the null sink"
+    else
+        echo "NOTE: the win cue did not reach the null sink under Wine (see $out/sound-game.log)"
+    fi
+else
+    echo "NOTE: sound not checked: PulseAudio is not installed"
+fi
+
+# ---------------------------------------------------------------------------------------------
+# The installer, for the current user (the default) and for all users.
+windows_path() { wine cmd /c echo "$1" 2>/dev/null | tr -d '\r'; }
+unix_path() { wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+
+# Whether one of the LINES ends in TEXT, case aside (Windows paths).
+ends_with() { # LINES TEXT
+    WANT=$2 awk 'BEGIN { want = tolower(ENVIRON["WANT"]) }
+        { line = tolower($0); if (length(line) >= length(want) && substr(line, length(line) - length(want) + 1) == want) found = 1 }
+        END { exit !found }' <<<"$1"
+}
+
+check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
+    local mode=$1 folder=$2 menu=$3 root=$4
+    say "The installer, /$mode"
+    local instdir shortcut
+    instdir=$(unix_path "$folder\\Tobrelo")
+    shortcut=$(unix_path "$menu\\Tobrelo.lnk")
+    timeout 300 wine "$setup" /S "/$mode" >/dev/null 2>&1
+    timeout 120 wineserver -w
+    if [ -x "$instdir/tobrelo.exe" ] || [ -f "$instdir/tobrelo.exe" ]; then
+        pass "$mode: installed in $folder\\Tobrelo"
+    else
+        fail "$mode: nothing in $folder\\Tobrelo"
+        return
+    fi
+    if [ ! -f "$shortcut" ]; then
+        fail "$mode: no Start-menu shortcut $menu\\Tobrelo.lnk"
+    else
+        # A shell link holds its target and its working folder as strings, each after its
+        # length.
+        local strings_in_link
+        strings_in_link=$(strings -el "$shortcut"; strings "$shortcut")
+        if ends_with "$strings_in_link" "$folder\\Tobrelo\\tobrelo.exe" \
+           && ends_with "$strings_in_link" "$folder\\Tobrelo"; then
+            pass "$mode: the shortcut starts tobrelo.exe in $folder\\Tobrelo"
+        else
+            fail "$mode: the shortcut's target or working folder is not the install folder"
+            printf '%s\n' "$strings_in_link" | head -n 20
+        fi
+        # Started the way Explorer starts it: the working folder must hold the word list.
+        (timeout 120 wine start /wait /unix "$shortcut") >"$out/shortcut-$mode.log" 2>&1 &
+        local starter=$!
+        local window
+        window=$(find_window '^Tobrelo$' 60)
+        if [ -n "$window" ] && [ "$(size_of "$window" | cut -dx -f1)" -eq "$client_width" ]; then
+            pass "$mode: the shortcut started the game"
+        else
+            fail "$mode: the shortcut did not start the game${window:+ (a $(size_of "$window") window: the error box?)}"
+        fi
+        wine taskkill /f /im tobrelo.exe >/dev/null 2>&1
+        wait "$starter" 2>/dev/null
+    fi
+    wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tobrelo" >/dev/null 2>&1 \
+        && pass "$mode: listed among the installed programs" \
+        || fail "$mode: no uninstall entry under $root"
+
+    timeout 300 wine "$instdir/Uninstall.exe" /S >/dev/null 2>&1
+    timeout 120 wineserver -w
+    sleep 1
+    local left
+    left=$( { [ -e "$instdir" ] && find "$instdir"; [ -e "$shortcut" ] && echo "$shortcut"; } 2>/dev/null)
+    if wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tobrelo" >/dev/null 2>&1; then
+        left+=$'\n'"the uninstall entry"
+    fi
+    if [ -z "$left" ]; then
+        pass "$mode: the uninstaller left nothing behind"
+    else
+        fail "$mode: the uninstaller left: $(echo $left)"
+    fi
+}
+check_installer CurrentUser "$(windows_path '%LOCALAPPDATA%')\\Programs" \
+    "$(windows_path '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs" HKCU
+check_installer AllUsers "$(windows_path '%ProgramW6432%')" \
+    "$(windows_path '%ProgramData%')\\Microsoft\\Windows\\Start Menu\\Programs" HKLM
+
+echo
+if [ "$failures" -eq 0 ]; then
+    echo "test-wine: all checks passed; screenshots in $out"
+else
+    echo "test-wine: $failures checks failed; logs and screenshots in $out"
+fi
+exit "$failures"
