@@ -5,7 +5,7 @@
 #include "maker.h"
 #include "mmcontrol.h"
 #include "randomsource.h"
-#include "specialfiles.h"
+#include "unusualfiles.h"
 #include "twips.h"
 #include "wordlist.h"
 

@@ -5,7 +5,7 @@
 #include "gamehost.h"
 #include "gamestart.h"
 #include "session.h"
-#include "specialfiles.h"
+#include "unusualfiles.h"
 #include "trickledevice.h"
 #include "wordlist.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tobrelo-words command on small word lists and checks its exit status and output.
-#include "specialfiles.h"
+#include "unusualfiles.h"
 
 #include <QFile>
 #include <QOperatingSystemVersion>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "specialfiles.h"
+#include "unusualfiles.h"
 
 // Pipes and devices have names of their own on Windows (\\.\pipe\..., CON), which a name in a
 // folder never reaches, and a link made by QFile::link is a shortcut file.

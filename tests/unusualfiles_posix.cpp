@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "specialfiles.h"
+#include "unusualfiles.h"
 
 #include <QFile>
 

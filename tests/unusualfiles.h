@@ -5,8 +5,8 @@
 #include <QString>
 
 // Names in a folder that are not regular files, for the tests of what the game refuses to
-// open. POSIX systems have them (specialfiles_posix.cpp); on Windows a name in a folder is a
-// file or a folder (specialfiles_windows.cpp), and each of these makes nothing.
+// open. POSIX systems have them (unusualfiles_posix.cpp); on Windows a name in a folder is a
+// file or a folder (unusualfiles_windows.cpp), and each of these makes nothing.
 namespace SpecialFiles {
 
 bool exist();
