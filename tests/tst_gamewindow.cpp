@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QOperatingSystemVersion>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -273,8 +274,10 @@ void GameWindowTest::errorBoxInADeepFolderStaysOnScreen()
     QFETCH(QString, name);
     QFETCH(int, depth);
     const QString path = QStringList(depth, name).join(QLatin1Char('/'));
-    QVERIFY(QDir().mkpath(path));
-    QVERIFY(QDir::setCurrent(path));
+    const bool isMade = QDir().mkpath(path) && QDir::setCurrent(path);
+    if (!isMade && QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        QSKIP("paths here are limited to 260 characters");
+    QVERIFY(isMade);
 
     QRect box;
     QRect ok;
