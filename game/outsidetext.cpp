@@ -17,9 +17,57 @@ bool isDirectionMark(char32_t c)
            || (c >= 0x2066 && c <= 0x2069);
 }
 
-bool needsEscape(char32_t c)
+// Spaces that cannot be told from a blank on screen but do not match one.
+bool isNoBreakSpace(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || isDirectionMark(c);
+    return c == 0xA0 || c == 0x2007 || c == 0x202F;
+}
+
+// The joiners are part of how some scripts (Persian, the Indic ones) and emoji sequences are
+// written: between two visible characters they stay, anywhere else they hide.
+bool isJoiner(char32_t c)
+{
+    return c == 0x200C || c == 0x200D;
+}
+
+// The tags after a black flag spell out which flag it is (England's, Scotland's).
+bool isTag(char32_t c)
+{
+    return c >= 0xE0020 && c <= 0xE007F;
+}
+
+bool isBlackFlag(char32_t c)
+{
+    return c == 0x1F3F4;
+}
+
+// Characters that cannot be seen or that change what is around them: controls, line and
+// paragraph separators, direction marks, and the format characters (byte-order marks, zero
+// width spaces, soft hyphens, word joiners) that would let two texts look alike.
+bool isInvisible(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029
+           || isDirectionMark(c) || isNoBreakSpace(c) || QChar::category(c) == QChar::Other_Format;
+}
+
+char32_t codePointAt(QStringView text, qsizetype at, qsizetype next)
+{
+    return next - at == 2 ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+}
+
+bool needsEscape(QStringView text, qsizetype at, qsizetype next, char32_t previous)
+{
+    const char32_t c = codePointAt(text, at, next);
+    if (!isInvisible(c))
+        return false;
+    if (isTag(c))
+        return !(isBlackFlag(previous) || isTag(previous));
+    if (isJoiner(c) && previous != 0 && !isInvisible(previous) && !QChar::isSpace(previous)
+        && next < text.size()) {
+        const char32_t following = codePointAt(text, next, nextCharacter(text, next));
+        return isInvisible(following) || QChar::isSpace(following);
+    }
+    return true;
 }
 
 QString escape(char32_t c)
@@ -47,15 +95,15 @@ QString escapeControls(QStringView text)
 {
     QString escaped;
     escaped.reserve(text.size());
+    char32_t previous = 0;
     for (qsizetype at = 0; at < text.size();) {
         const qsizetype next = nextCharacter(text, at);
-        const QStringView character = text.mid(at, next - at);
-        const char32_t c = character.size() == 2
-            ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
-        if (needsEscape(c))
+        const char32_t c = codePointAt(text, at, next);
+        if (needsEscape(text, at, next, previous))
             escaped += escape(c);
         else
-            escaped += character;
+            escaped += text.mid(at, next - at);
+        previous = c;
         at = next;
     }
     return escaped;
@@ -65,9 +113,7 @@ QString isolated(const QString &text)
 {
     for (qsizetype at = 0; at < text.size();) {
         const qsizetype next = nextCharacter(text, at);
-        const char32_t c = next - at == 2 ? QChar::surrogateToUcs4(text[at], text[at + 1])
-                                          : text[at].unicode();
-        const QChar::Direction direction = QChar::direction(c);
+        const QChar::Direction direction = QChar::direction(codePointAt(text, at, next));
         if (direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN)
             return QChar(FirstStrongIsolate) + text + QChar(PopDirectionalIsolate);
         at = next;

@@ -9,8 +9,11 @@
 // these helpers: a control character must not reach a terminal or cut a message short, and a
 // direction mark must not turn the message around it.
 
-// Control characters, NUL and the direction marks written out as escapes: "\0", "\t", "\n",
-// "\r", "\x1b", "\u202e". Everything else stays as it is.
+// Control characters, NUL, the direction marks and the characters that cannot be seen (byte-order
+// marks, zero width spaces, soft hyphens, no-break spaces and the other format characters)
+// written out as escapes: "\0", "\t", "\n", "\r", "\x1b", "\xa0", "\u202e", "\ufeff". Joiners
+// between two visible characters and the tags of a flag stay, since they are part of how a
+// word or an emoji is written. Everything else stays as it is.
 QString escapeControls(QStringView text);
 
 // The text between the isolates U+2068 and U+2069, so that its direction cannot reach the

@@ -19,6 +19,16 @@ class QFile;
 // named pipe, not a regular file"), or an empty text when the file is open.
 QString openRegularFile(QFile &file, const QString &fileName);
 
+// The same for a name as the system hands it to a program (a command's argument): its bytes are
+// used as they are, so that a name that is not valid UTF-8 still opens on Linux.
+QString openRegularFile(QFile &file, const QByteArray &systemName);
+
+// A name as the system hands it over, for a message. On Linux its UTF-8 decoded, with each byte
+// that is not part of valid UTF-8 written as "\xff", so that two names that differ only there
+// are still told apart; on Windows the name in the system's code page. Not yet escaped: it is
+// outside text like any other (outsidetext.h).
+QString decodeSystemName(const QByteArray &name);
+
 // The whole of a regular file of at most `maxBytes` bytes, opened as openRegularFile does.
 // Anything else, a larger file or one that cannot be read yields nothing, at once.
 std::optional<QByteArray> readRegularFile(const QString &fileName, qint64 maxBytes);

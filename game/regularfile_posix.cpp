@@ -3,6 +3,7 @@
 #include "regularfile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
@@ -39,9 +40,13 @@ QString systemError(int error)
 
 QString openRegularFile(QFile &file, const QString &fileName)
 {
+    return openRegularFile(file, QFile::encodeName(fileName));
+}
+
+QString openRegularFile(QFile &file, const QByteArray &name)
+{
     // The name is handed to the system as it is, relative: it names a file in the working
     // folder itself, and in no other folder even when that one has been deleted.
-    const QByteArray name = QFile::encodeName(fileName);
 
     // Looked at before it is opened, so that a device is not even opened...
     struct stat before;
@@ -71,7 +76,7 @@ QString openRegularFile(QFile &file, const QString &fileName)
     // Reads of a regular file never wait for a writer; the flag is cleared all the same, so
     // that the file behaves as any other.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    file.setFileName(fileName);
+    file.setFileName(QFile::decodeName(name));
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return file.errorString();
@@ -91,4 +96,34 @@ WorkingFolder workingFolder()
             break;
     }
     return {{}, true};
+}
+
+QString decodeSystemName(const QByteArray &name)
+{
+    QString text;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    for (qsizetype at = 0; at < name.size();) {
+        // The longest run that decodes cleanly, then one byte that does not.
+        qsizetype end = at;
+        while (end < name.size()) {
+            const uchar lead = uchar(name[end]);
+            const qsizetype length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0           ? 3
+                                   : lead >= 0xF0 && lead < 0xF5           ? 4 : 0;
+            if (length == 0 || end + length > name.size())
+                break;
+            const QByteArrayView sequence = name.sliced(end, length);
+            QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            if (QString(one(sequence)).isEmpty() || one.hasError())
+                break;
+            end += length;
+        }
+        text += utf8(name.sliced(at, end - at));
+        if (end < name.size()) {
+            text += QStringLiteral("\\x%1").arg(uint(uchar(name[end])), 2, 16, QLatin1Char('0'));
+            ++end;
+        }
+        at = end;
+    }
+    return text;
 }

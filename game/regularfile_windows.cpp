@@ -21,6 +21,16 @@ QString openRegularFile(QFile &file, const QString &fileName)
     return {};
 }
 
+QString openRegularFile(QFile &file, const QByteArray &systemName)
+{
+    return openRegularFile(file, QFile::decodeName(systemName));
+}
+
+QString decodeSystemName(const QByteArray &name)
+{
+    return QFile::decodeName(name);
+}
+
 WorkingFolder workingFolder()
 {
     const QString path = QDir::currentPath();

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-liberation fonts-comic-neue
     ca-certificates
 )
@@ -15,7 +15,8 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth xdotool imagemagick openbox sox pulseaudio pulseaudio-utils
                clang libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file x11-utils
-               reuse lintian man-db groff-base)
+               reuse lintian man-db groff-base
+               weston qt6-wayland)
 fi
 
 missing=()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "endgame.h"
 #include "characters.h"
+#include "filechannels.h"
 #include "gallows.h"
 #include "gameerror.h"
 #include "gamehost.h"
@@ -60,6 +61,8 @@ private slots:
     void sixteenEmojiFailWithTheirLength();
     void outsideWordIsShownSafely_data();
     void outsideWordIsShownSafely();
+    void folderNameIsShownSafely_data();
+    void folderNameIsShownSafely();
     void evaluateGuess_data();
     void evaluateGuess();
     void bananaWonByTheLastLetter();
@@ -241,6 +244,27 @@ void GameTest::outsideWordIsShownSafely_data()
     QTest::newRow("escape sequence escaped") << QStringLiteral("\x1b[2J") << "\\x1b[2J";
     QTest::newRow("line end escaped") << QStringLiteral("a\nb") << "a\\nb";
     QTest::newRow("emoji kept") << QString::fromUtf8("\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("byte-order mark escaped") << QChar(0xFEFF) + QStringLiteral("2") << "\\ufeff2";
+    QTest::newRow("two byte-order marks escaped") << QString(2, QChar(0xFEFF)) + QStringLiteral("plum") << "\\ufeff\\ufeffplum";
+    QTest::newRow("zero width space escaped") << QString::fromUtf8("pl\u200Bum") << "pl\\u200bum";
+    QTest::newRow("word joiner escaped") << QString::fromUtf8("pl\u2060um") << "pl\\u2060um";
+    QTest::newRow("soft hyphen escaped") << QString::fromUtf8("pl\u00ADum") << "pl\\xadum";
+    QTest::newRow("no-break space escaped") << QString::fromUtf8("pl\u00A0um") << "pl\\xa0um";
+    QTest::newRow("narrow no-break space escaped") << QString::fromUtf8("pl\u202Fum") << "pl\\u202fum";
+    QTest::newRow("format character outside the first plane escaped")
+        << QString::fromUtf8("plum\U0001D173") << "plum\\u1d173";
+    QTest::newRow("joiner in an emoji kept") << QString::fromUtf8("\U0001F469\u200D\U0001F4BB")
+                                             << QString::fromUtf8("\U0001F469\u200D\U0001F4BB");
+    QTest::newRow("non-joiner inside a Persian word kept")
+        << QString::fromUtf8("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645")
+        << QString::fromUtf8("\u2068\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645\u2069");
+    QTest::newRow("joiner at the start escaped") << QString::fromUtf8("\u200Dplum") << "\\u200dplum";
+    QTest::newRow("joiner at the end escaped") << QString::fromUtf8("plum\u200D") << "plum\\u200d";
+    QTest::newRow("two joiners escaped") << QString::fromUtf8("pl\u200D\u200Cum") << "pl\\u200d\\u200cum";
+    QTest::newRow("tags of a flag kept")
+        << QString::fromUtf8("\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F")
+        << QString::fromUtf8("\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F");
+    QTest::newRow("stray tag escaped") << QString::fromUtf8("plum\U000E0067") << "plum\\ue0067";
 }
 
 // The word comes from the player's list: the loss message shows its characters in the order
@@ -251,6 +275,32 @@ void GameTest::outsideWordIsShownSafely()
     QFETCH(QString, shown);
     QCOMPARE(playAgainPrompt(Outcome::Loss, word), "You lose, the word was " + shown + "\nDo you want to play again?");
     QCOMPARE(forTerminal(outsideText(word)).contains(QChar(0x2068)), false);
+}
+
+void GameTest::folderNameIsShownSafely_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain name") << "plums" << "plums";
+    QTest::newRow("byte-order mark") << QChar(0xFEFF) + QStringLiteral("plums") << "\\ufeffplums";
+    QTest::newRow("zero width space") << QString::fromUtf8("plu\u200Bms") << "plu\\u200bms";
+    QTest::newRow("no-break space") << QString::fromUtf8("my\u00A0plums") << "my\\xa0plums";
+}
+
+// A folder called "\ufeffplums" and one called "plums" must not read alike in the message
+// that names the folder the list was looked for in.
+void GameTest::folderNameIsShownSafely()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(folder));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.filePath(folder)));
+    const QString message = cannotOpen(QStringLiteral("engwoord.dat"), QStringLiteral("No such file or directory"));
+    QDir::setCurrent(before);
+    QVERIFY2(message.contains(QDir::toNativeSeparators("/") + shown + "\": "), qPrintable(message));
 }
 
 void GameTest::yesClosesFilesResetsWrongCountAndReloads()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QOperatingSystemVersion>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -36,6 +37,8 @@ private slots:
     void gameStartFillsTheWordAndArrays();
     void badWordListEndsBeforeAnyWindow_data();
     void badWordListEndsBeforeAnyWindow();
+    void errorBoxInADeepFolderStaysOnScreen_data();
+    void errorBoxInADeepFolderStaysOnScreen();
     void coverHidesTheWholeFigureAtLoad();
     void controlsKeepTheirPlacesWhenTheWindowGrows();
     void longMaskedWordIsCutOffByItsFrame();
@@ -252,6 +255,48 @@ void GameWindowTest::badWordListEndsBeforeAnyWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *widget : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<Vorlap *>(widget), "a game window was left");
+}
+
+void GameWindowTest::errorBoxInADeepFolderStaysOnScreen_data()
+{
+    QTest::addColumn<QString>("name");  // of each folder on the way down
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("long names, 3,600 characters") << QString(199, 'd') << 18;
+    QTest::newRow("short names, 3,000 characters") << QStringLiteral("d") << 1500;
+    QTest::newRow("one long name") << QString(250, 'd') << 1;
+}
+
+// The message that names the working folder the word list was looked for in keeps its reason
+// and its OK button on the screen, however long the folder's path is.
+void GameWindowTest::errorBoxInADeepFolderStaysOnScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(int, depth);
+    const QString path = QStringList(depth, name).join(QLatin1Char('/'));
+    const bool isMade = QDir().mkpath(path) && QDir::setCurrent(path);
+    if (!isMade && QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        QSKIP("paths here are limited to 260 characters");
+    QVERIFY(isMade);
+
+    QRect box;
+    QRect ok;
+    QRect screen;
+    f().answerer->whileShown = [&](const MessageBoxAnswerer::Box &) {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QAbstractButton *button = shown->button(QMessageBox::Ok);
+        box = shown->frameGeometry();
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        screen = shown->screen()->availableGeometry();
+    };
+    QVERIFY(!f().game->start());
+    QCOMPARE(f().answerer->boxes.size(), 1);
+    const QString text = f().answerer->boxes[0].text;
+    QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("box %1,%2 %3x%4 on a screen of %5x%6")
+        .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(screen.width()).arg(screen.height())));
+    QVERIFY(box.contains(ok));
+    QVERIFY2(text.startsWith(QStringLiteral("Cannot open the file \"engwoord.dat\" in the folder \"")), qPrintable(text));
+    QVERIFY2(text.endsWith(QString(name.right(10)) + QStringLiteral("\": No such file or directory.")), qPrintable(text));
 }
 
 void GameWindowTest::coverHidesTheWholeFigureAtLoad()

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 struct Run
@@ -60,6 +62,8 @@ private slots:
     void onlyARegularFileIsRead_data();
     void onlyARegularFileIsRead();
     void missingFileIsUnreadable();
+    void nameThatIsNotUtf8IsOpened_data();
+    void nameThatIsNotUtf8IsOpened();
     void options_data();
     void options();
 
@@ -176,6 +180,31 @@ void WordsTest::checksAList_data()
            "stops with an error when it chooses this word\n"
            "list.dat: 1 word, 1 problem\n";
 
+    // Past 20 problems of a kind, the rest of that kind are counted in one line after the words.
+    const auto emptyItems = [](int from, int count) {
+        QString out;
+        for (int item = from; item < from + count; ++item)
+            out += QStringLiteral("list.dat: item %1: \"\": the word is empty, so no letter ever completes it: a game with it cannot be won\n").arg(item);
+        return out;
+    };
+    QTest::newRow("twenty empty items each reported") << "1,plum" + QByteArray(21, ',') + "fig" << 1
+        << emptyItems(3, 20) + "list.dat: item 1: the count says 1 word, but the list holds 22 words: words 2 to 22 (items 3 to 23) are never used\n"
+           "list.dat: 22 words, 21 problems\n";
+    QTest::newRow("the twenty-first empty item counted") << "1,plum" + QByteArray(22, ',') + "fig" << 1
+        << emptyItems(3, 20) + "list.dat: ... and 1 more empty item\n"
+           "list.dat: item 1: the count says 1 word, but the list holds 23 words: words 2 to 23 (items 3 to 24) are never used\n"
+           "list.dat: 23 words, 22 problems\n";
+    QTest::newRow("a million empty items in a screenful") << "1,plum" + QByteArray(1 << 20, ',') + "fig" << 1
+        << emptyItems(3, 20) + "list.dat: ... and 1,048,555 more empty items\n"
+           "list.dat: item 1: the count says 1 word, but the list holds 1048577 words: words 2 to 1048577 (items 3 to 1048578) are never used\n"
+           "list.dat: 1048577 words, 1048576 problems\n";
+    QString upperCase;
+    for (int item = 2; item < 22; ++item)
+        upperCase += QStringLiteral("list.dat: item %1: \"P\": \"P\" is never uncovered by the letter buttons, so the word can never be completed (the buttons give lower-case letters)\n").arg(item);
+    QTest::newRow("each kind counted on its own") << "26" + QByteArray(",P").repeated(24) + ",,fig" << 1
+        << upperCase + emptyItems(26, 1) + "list.dat: ... and 4 more words that can never be completed\n"
+           "list.dat: 26 words, 25 problems\n";
+
     QTest::newRow("bad count") << QByteArray("many\nplum\n") << 2
         << "tobrelo-words: The word list \"list.dat\" should begin with the number of words";
     QTest::newRow("count zero") << QByteArray("0\n") << 2
@@ -187,6 +216,12 @@ void WordsTest::checksAList_data()
     QTest::newRow("escape sequence in the count") << QByteArray("\x1b]0;owned\x07\nplum") << 2
         << "tobrelo-words: The word list \"list.dat\" should begin with the number of words, but its "
            "first item is \"\\x1b]0;owned\\x07\", not a number.\n";
+    QTest::newRow("second byte-order mark in the count escaped") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "2\nplum\npear") << 2
+        << "tobrelo-words: The word list \"list.dat\" should begin with the number of words, but its "
+           "first item is \"\\ufeff2\", not a number.\n";
+    QTest::newRow("zero width space in the count escaped") << QByteArray("2\xE2\x80\x8B\nplum\npear") << 2
+        << "tobrelo-words: The word list \"list.dat\" should begin with the number of words, but its "
+           "first item is \"2\\u200b\", not a number.\n";
     QTest::newRow("no separators") << QByteArray(1 << 20, 'a') << 2
         << "tobrelo-words: The word list \"list.dat\" should begin with the number of words, but its "
            "first item, \"" + QString(40, 'a') + "\u2026\", is longer than any number.\n";
@@ -250,6 +285,46 @@ void WordsTest::missingFileIsUnreadable()
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(QStringLiteral("tobrelo-words: cannot open \"nothere.dat\"")),
              qPrintable(run.err));
+}
+
+// A name is bytes to Linux: one written in Latin-1 by an older system opens, and is shown with
+// its stray bytes as escapes, and a name that is valid UTF-8 is shown as it is.
+void WordsTest::nameThatIsNotUtf8IsOpened_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.dat") << "caf\\xe9.dat";
+    QTest::newRow("a lone continuation byte") << QByteArray("\x80.dat") << "\\x80.dat";
+    QTest::newRow("a sequence cut short") << QByteArray("ab\xe2\x82.dat") << "ab\\xe2\\x82.dat";
+    QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf" "b.dat") << "a\\xc0\\xafb.dat";
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.dat") << QString::fromUtf8("caf\xc3\xa9.dat");
+    QTest::newRow("a byte-order mark first") << QByteArray("\xef\xbb\xbflist.dat") << "\\ufefflist.dat";
+}
+
+void WordsTest::nameThatIsNotUtf8IsOpened()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        QSKIP("Windows names are text, never stray bytes");
+    std::FILE *file = std::fopen(QFile::encodeName(m_dir->path()) + "/" + name, "wb");
+    QVERIFY(file);
+    std::fputs("2\nplum\npear\n", file);
+    std::fclose(file);
+
+    // A QProcess argument is text, so the shell makes the bytes, from octal escapes.
+    QByteArray octal;
+    for (const char byte : name)
+        octal += "\\" + QByteArray::number(uchar(byte), 8);
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '%1')\"").arg(QString::fromLatin1(octal)),
+                                             QStringLiteral(TOBRELO_WORDS)});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), shown + ": 2 words, no problems\n");
+    QCOMPARE(process.exitCode(), 0);
 }
 
 void WordsTest::options_data()

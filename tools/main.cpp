@@ -50,11 +50,12 @@ int main(int argc, char *argv[])
         std::fputs(Usage, stderr);
         return Unreadable;
     }
-    const QString fileName = argc == 2 ? QFile::decodeName(argv[1])
-                                       : QString::fromLatin1(WordListFile);
+    // The name's bytes are opened as they are, so that a name that is not valid UTF-8 opens too.
+    const QByteArray systemName = argc == 2 ? QByteArray(argv[1]) : QByteArray(WordListFile);
+    const QString fileName = decodeSystemName(systemName);
 
     QFile file;
-    if (const QString why = openRegularFile(file, fileName); !why.isEmpty()) {
+    if (const QString why = openRegularFile(file, systemName); !why.isEmpty()) {
         print(stderr, QStringLiteral("tobrelo-words: cannot open \"%1\": %2\n").arg(outsideText(fileName), why));
         return Unreadable;
     }
@@ -64,7 +65,10 @@ int main(int argc, char *argv[])
     WordListCheck check;
     try {
         check = checkWordList(file, fileName, [&](const WordListProblem &problem) {
-            print(stdout, QStringLiteral("%1: item %2: %3\n").arg(name).arg(problem.item).arg(problem.text));
+            if (problem.item == 0)
+                print(stdout, QStringLiteral("%1: ... and %2\n").arg(name, problem.text));
+            else
+                print(stdout, QStringLiteral("%1: item %2: %3\n").arg(name).arg(problem.item).arg(problem.text));
         });
     } catch (const GameError &error) {
         std::fflush(stdout);

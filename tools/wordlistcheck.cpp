@@ -8,7 +8,11 @@
 #include "wordlist.h"
 
 #include <QIODevice>
+#include <QLocale>
 #include <QStringList>
+
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -48,14 +52,24 @@ QString plural(qint64 n, const char *one)
                   : QStringLiteral("%1 %2s").arg(n).arg(QLatin1StringView(one));
 }
 
-} // namespace
+// The kinds of problem a word can have, in the order wordProblems() gives them.
+enum class Kind { Empty, NeverCompleted, TooLong, Count };
 
-QStringList wordProblems(const Word &word)
+// What the problems of a kind are called in the line that counts those not reported.
+constexpr std::pair<const char *, const char *> UnreportedNames[] = {
+    {"empty item", "empty items"},
+    {"word that can never be completed", "words that can never be completed"},
+    {"word too long for the game", "words too long for the game"},
+};
+static_assert(std::size(UnreportedNames) == size_t(Kind::Count));
+
+// Each problem of a word with its kind.
+QList<std::pair<Kind, QString>> problemsByKind(const Word &word)
 {
-    QStringList problems;
+    QList<std::pair<Kind, QString>> problems;
     if (word.length == 0) {
-        problems << QStringLiteral("the word is empty, so no letter ever completes it: a game "
-                                   "with it cannot be won");
+        problems.emplace_back(Kind::Empty, QStringLiteral("the word is empty, so no letter ever completes it: a game "
+                                   "with it cannot be won"));
         return problems;
     }
 
@@ -87,15 +101,26 @@ QStringList wordProblems(const Word &word)
                                                                           : QStringLiteral("are"));
         if (hasUpperCase)
             text += QStringLiteral(" (the buttons give lower-case letters)");
-        problems << text;
+        problems.emplace_back(Kind::NeverCompleted, text);
     }
 
     if (word.length > TextCells::Last) {
-        problems << QStringLiteral("%1, more than %2: the game stops with an error when it "
-                                   "chooses this word")
-                        .arg(plural(word.length, "character"))
-                        .arg(TextCells::Last);
+        problems.emplace_back(Kind::TooLong,
+                              QStringLiteral("%1, more than %2: the game stops with an error "
+                                             "when it chooses this word")
+                                  .arg(plural(word.length, "character"))
+                                  .arg(TextCells::Last));
     }
+    return problems;
+}
+
+} // namespace
+
+QStringList wordProblems(const Word &word)
+{
+    QStringList problems;
+    for (const auto &[kind, text] : problemsByKind(word))
+        problems << text;
     return problems;
 }
 
@@ -110,6 +135,18 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName,
     };
     check.count = reader.readCount();
 
+    qint64 ofKind[size_t(Kind::Count)] = {};
+    const auto reportUnreported = [&] {
+        for (size_t kind = 0; kind < size_t(Kind::Count); ++kind) {
+            const qint64 unreported = ofKind[kind] - MostReportedOfAKind;
+            if (unreported <= 0)
+                continue;
+            const auto [one, many] = UnreportedNames[kind];
+            report({0, QStringLiteral("%1 more %2")
+                           .arg(QLocale(QLocale::English).toString(unreported),
+                                QLatin1StringView(unreported == 1 ? one : many))});
+        }
+    };
     Word word;
     for (;;) {
         const qint64 item = check.wordsFound + 2;
@@ -125,14 +162,21 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName,
             problem(item, error.message() + (isUsed
                 ? QStringLiteral(" The game fails at every start.")
                 : QStringLiteral(" It comes after the counted words, so the game never reads it.")));
-            if (isUsed)
+            if (isUsed) {
+                reportUnreported();
                 return check;
+            }
             break;
         }
         ++check.wordsFound;
-        for (const QString &text : wordProblems(word))
-            problem(item, quoted(word) + QStringLiteral(": ") + text);
+        for (const auto &[kind, text] : problemsByKind(word)) {
+            if (++ofKind[size_t(kind)] <= MostReportedOfAKind)
+                problem(item, quoted(word) + QStringLiteral(": ") + text);
+            else
+                ++check.problems;
+        }
     }
+    reportUnreported();
 
     if (check.wordsFound < check.count) {
         problem(1, QStringLiteral("the count says %1, but the list ends after %2: the game fails "

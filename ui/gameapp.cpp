@@ -9,6 +9,7 @@
 #include "placement.h"
 #include "platform.h"
 #include "vorlap.h"
+#include "windowframe.h"
 #include "zabout.h"
 
 #include <QApplication>
@@ -40,6 +41,17 @@ void centre(QWidget &window, QMargins frame)
     const QRect area = window.screen()->availableGeometry();
     const QPoint centred = centredFramePosition(window.size(), frame, area);
     window.move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+}
+
+// The same for a window that has been made, not shown, with its frame told by the window
+// manager: Qt takes the frame into account only once the window is shown, so the window itself
+// is placed inside the frame, which the window manager then puts around it where it stands.
+void centreInFrame(QWidget &window, QMargins frame)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const QPoint centred = centredFramePosition(window.size(), frame, area);
+    const QPoint outer(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+    window.setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 // Waits for the window manager to frame a window that was centred with a frame it could only
@@ -129,12 +141,23 @@ bool GameApp::loadWindow()
 void GameApp::showCentred(QWidget &window)
 {
     // Where the frame is not known before the window is mapped, the frame of the last window of
-    // the same kind stands in for it, or for a first about window the game window's.
+    // the same kind stands in for it; for the first of a kind the window manager is asked, and
+    // where it does not answer, a first about window takes the game window's.
     const QString kind = window.objectName();
     QMargins frame = frameMargins(window);
     if (frame.isNull())
-        frame = m_frames.value(kind, m_frames.value(QStringLiteral("Vorlap")));
-    centre(window, frame);
+        frame = m_frames.value(kind);
+    bool isToldByTheWindowManager = false;
+    if (frame.isNull()) {
+        frame = askFrameBeforeShowing(window);
+        isToldByTheWindowManager = !frame.isNull();
+    }
+    if (frame.isNull())
+        frame = m_frames.value(QStringLiteral("Vorlap"));
+    if (isToldByTheWindowManager)
+        centreInFrame(window, frame);
+    else
+        centre(window, frame);
     new FrameWatch(window, frame, [app = QPointer<GameApp>(this), kind](QMargins learned) {
         if (app)
             app->m_frames.insert(kind, learned);
