@@ -4,6 +4,7 @@
 
 #include "filechannels.h"
 #include "gameerror.h"
+#include "plural.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -263,11 +264,6 @@ ChunkClasses classify(const char *chunk)
     return classes;
 }
 #endif
-
-QString words(qint64 n)
-{
-    return n == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(n);
-}
 
 struct Count
 {
@@ -649,7 +645,7 @@ Word WordListReader::readWords(qint64 count, qint64 keep, qint64 longest)
 {
     const auto failShort = [&](qint64 wordsRead) {
         throw GameError(QStringLiteral("The word list \"%1\" ends after %2, but it says it holds %3.")
-                            .arg(m_fileName, words(wordsRead))
+                            .arg(m_fileName, plural(wordsRead, "word"))
                             .arg(count));
     };
     if (const qint64 read = passItems(keep - 1); read < keep - 1)

@@ -10,6 +10,7 @@
 #include "maker.h"
 #include "module1.h"
 #include "session.h"
+#include "wordlistfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -257,10 +258,7 @@ void GameTest::yesClosesFilesResetsWrongCountAndReloads()
 {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    QFile list(QStringLiteral("engwoord.dat"));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("1\nbanana\n");
-    list.close();
+    QVERIFY(writeWordList("1\nbanana\n"));
 
     ScriptedHost host;
     Session session(host);

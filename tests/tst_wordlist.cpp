@@ -4,10 +4,12 @@
 #include "gameerror.h"
 #include "gamehost.h"
 #include "gamestart.h"
+#include "plural.h"
 #include "session.h"
 #include "unusualfiles.h"
 #include "trickledevice.h"
 #include "wordlist.h"
+#include "wordlistfile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -230,7 +232,7 @@ void WordListTest::passingWordsFindsTheSameItemsAsReadingThem()
                         expected = failure;
                     else
                         expected = QStringLiteral("error: The word list \"engwoord.dat\" ends after %1, but it says it holds %2.")
-                                       .arg(found == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(found))
+                                       .arg(plural(found, "word"))
                                        .arg(count);
                     const QString read = readWord(list, keep);
                     if (read != expected)
@@ -401,10 +403,7 @@ void WordListTest::chooseWordKeepsTheFileOpenOnChannelOne()
 {
     QVERIFY(m_dir.isValid());
     QDir::setCurrent(m_dir.path());
-    QFile file(QStringLiteral("engwoord.dat"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("3\r\nplum\r\npear\r\nfig\r\n");
-    file.close();
+    QVERIFY(writeWordList("3\r\nplum\r\npear\r\nfig\r\n"));
 
     FileChannels channels;
     QCOMPARE(chooseWord(channels, 0.0f, 15).text, QStringLiteral("plum"));
@@ -415,9 +414,7 @@ void WordListTest::chooseWordKeepsTheFileOpenOnChannelOne()
     channels.closeAll();
 
     // The file is read anew at every game start.
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("1\nkiwi\n");
-    file.close();
+    QVERIFY(writeWordList("1\nkiwi\n"));
     QCOMPARE(chooseWord(channels, 0.99f, 15).text, QStringLiteral("kiwi"));
 }
 
@@ -454,14 +451,7 @@ void WordListTest::hostileFilesEndAtOnceWithAMessage_data()
     QTest::addColumn<QString>("outcome");
 
     const auto write = [](const QByteArray &bytes, qint64 sparseTo = 0) {
-        return [bytes, sparseTo] {
-            QFile file(QStringLiteral("engwoord.dat"));
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QCOMPARE(file.write(bytes), bytes.size());
-            // Zeros up to that size, taking no room on the disk.
-            if (sparseTo > 0)
-                QVERIFY(file.resize(sparseTo));
-        };
+        return [bytes, sparseTo] { QVERIFY(writeWordList(bytes, QStringLiteral("engwoord.dat"), sparseTo)); };
     };
     const QString cannotOpen = QStringLiteral("error: Cannot open the file \"engwoord.dat\" in the folder \"%1\": ");
     const QString tooLong = QStringLiteral("error: The word \"%1\u2026\" chosen from the word list has %2 characters; a word may have at most 15.");
@@ -472,12 +462,12 @@ void WordListTest::hostileFilesEndAtOnceWithAMessage_data()
     const QString nuls = QStringLiteral("\\0").repeated(40);
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 
-    if (SpecialFiles::exist()) {
-        QTest::newRow("named pipe") << std::function<void()>([] { QVERIFY(SpecialFiles::makeNamedPipe(QStringLiteral("engwoord.dat"))); })
+    if (UnusualFiles::exist()) {
+        QTest::newRow("named pipe") << std::function<void()>([] { QVERIFY(UnusualFiles::makeNamedPipe(QStringLiteral("engwoord.dat"))); })
                                     << cannotOpen + "it is a named pipe, not a regular file.";
-        QTest::newRow("device behind a link") << std::function<void()>([] { QVERIFY(SpecialFiles::linkToDevice(QStringLiteral("engwoord.dat"))); })
+        QTest::newRow("device behind a link") << std::function<void()>([] { QVERIFY(UnusualFiles::linkToDevice(QStringLiteral("engwoord.dat"))); })
                                               << cannotOpen + "it is a device, not a regular file.";
-        QTest::newRow("socket") << std::function<void()>([] { QVERIFY(SpecialFiles::makeSocket(QStringLiteral("engwoord.dat"))); })
+        QTest::newRow("socket") << std::function<void()>([] { QVERIFY(UnusualFiles::makeSocket(QStringLiteral("engwoord.dat"))); })
                                 << cannotOpen + "it is a socket, not a regular file.";
     }
     QTest::newRow("folder") << std::function<void()>([] { QVERIFY(QDir().mkdir(QStringLiteral("engwoord.dat"))); })
@@ -532,10 +522,7 @@ void WordListTest::deletedWorkingFolderIsSaid()
     // A list in the folder above, which must never stand in for the working folder's own.
     QTemporaryDir parent;
     QDir::setCurrent(parent.path());
-    QFile above(QStringLiteral("engwoord.dat"));
-    QVERIFY(above.open(QIODevice::WriteOnly));
-    above.write("1\nplum\n");
-    above.close();
+    QVERIFY(writeWordList("1\nplum\n"));
     QVERIFY(QDir().mkdir(QStringLiteral("game")));
     QVERIFY(QDir::setCurrent(QStringLiteral("game")));
     QVERIFY(QFile::copy(QStringLiteral("../engwoord.dat"), QStringLiteral("engwoord.dat")));
