@@ -295,7 +295,14 @@ void EndGameTest::twoHundredReplaysLeaveOneWindowAndNoGrowth()
             filesAtTen = openFiles();
         }
     }
-    QCOMPARE(f().answerer->boxes.size(), 200);
+    // Every game ended in its own question, won on "a" and lost on ten wrong letters in turn.
+    QStringList titles;
+    for (const Box &box : std::as_const(f().answerer->boxes))
+        titles << box.title;
+    QStringList expected;
+    for (int game = 1; game <= 200; ++game)
+        expected << (game % 2 ? QStringLiteral("Congratulations!") : QStringLiteral("You lose!"));
+    QCOMPARE(titles, expected);
     QCOMPARE(wordListsWhileAsked, 1);
     QCOMPARE(countObjects(), objectsAtTen);
     QCOMPARE(openFiles(), filesAtTen);

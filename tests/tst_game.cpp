@@ -198,8 +198,10 @@ void GameTest::stagesFollowTheWrongLetters()
         QCOMPARE(stage.wrongCount, n);
         QCOMPARE(state.WrongCount, qint16(n));
     }
-    QCOMPARE(GallowsStages.back().piece, Piece::Platform);
-    QCOMPARE(GallowsStages.back().change, GallowsStage::Hide);
+    // The tenth wrong letter loses, so there is no stage after it: a game that went on would
+    // be a fault, and it stops the program with a message.
+    QCOMPARE(LosingStage, 10);
+    QVERIFY_THROWS_EXCEPTION(GameError, wrongLetter(state));
 }
 
 void GameTest::endGameAsksWithTheOutcomesTexts_data()
