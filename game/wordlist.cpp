@@ -237,8 +237,8 @@ QString fromWindows1252(QByteArrayView bytes)
 // Which bytes of a 64-byte chunk matter between and inside items; bit i is byte i.
 struct ChunkClasses
 {
-    quint64 passedBetweenItems = 0;
-    quint64 endsItem = 0;
+    quint64 passedBetweenItems = 0; // PassedBetweenItems: blanks and line ends
+    quint64 endsItem = 0;           // ItemEnds: commas and line ends
     quint64 quote = 0;
 };
 

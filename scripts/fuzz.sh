@@ -11,7 +11,8 @@
 # more than one allocation may take: an item held whole would fail.
 # An input counts as hung after HANG_SECONDS (default 60). The slowest input takes well under
 # a second, but a machine busy with builds can stall a process for seconds, and that alone must
-# not fail the run; inputs slower than 2 seconds are listed ("Slowest unit") without failing.
+# not fail the run; inputs slower than 2 seconds are listed ("Slowest unit") and kept as
+# build-fuzz/artifacts/*-slow-unit-*, without failing.
 # New inputs go to build-fuzz/corpus/ and build-fuzz/wav-corpus/, a failing one to
 # build-fuzz/artifacts/.
 set -euo pipefail
@@ -47,9 +48,11 @@ fuzz() {
             -print_final_stats=1 -print_pcs=0 \
             "$@" 2>"build-fuzz/$name.log" || status=$?
     grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::|Done |Slowest unit|==[0-9]+==|SUMMARY|.*runtime error)' "build-fuzz/$name.log" | tail -n 20 || true
-    local artifacts
-    artifacts=$(find build-fuzz/artifacts -type f -name "$name-*" | wc -l)
-    echo "$name: corpus $(find "$1" -type f | wc -l) inputs, exit status $status, $artifacts failing input(s)"
+    # A slow input is kept as slow-unit-*, to look at; it is no failure.
+    local artifacts slow
+    artifacts=$(find build-fuzz/artifacts -type f -name "$name-*" ! -name "$name-slow-unit-*" | wc -l)
+    slow=$(find build-fuzz/artifacts -type f -name "$name-slow-unit-*" | wc -l)
+    echo "$name: corpus $(find "$1" -type f | wc -l) inputs, exit status $status, $artifacts failing input(s), $slow slow input(s)"
     if [ "$status" -ne 0 ] || [ "$artifacts" -ne 0 ]; then
         echo "$name: FAILED; the log is build-fuzz/$name.log" >&2
         tail -n 60 "build-fuzz/$name.log" >&2
