@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Tobrelo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tobrelo with its tests and runs the whole suite. Extra arguments go to ctest.
+# A compiler warning fails the build here (TOBRELO_WERROR), so that none creeps in.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh --test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTOBRELO_WERROR=ON
 cmake --build build --parallel "$(nproc)"
 cd build
 ctest --output-on-failure --timeout 600 "$@"

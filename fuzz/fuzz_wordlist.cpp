@@ -22,6 +22,7 @@
 #include "gamestart.h"
 #include "guess.h"
 #include "module1.h"
+#include "plural.h"
 #include "trickledevice.h"
 #include "wordlist.h"
 
@@ -163,7 +164,7 @@ QString itemByItem(const QByteArray &list, float r)
         for (qint64 i = 1; i <= count; ++i) {
             if (!reader.readWord(item, WordListReader::GameKeep)) {
                 return QStringLiteral("error:The word list \"%1\" ends after %2, but it says it holds %3.")
-                    .arg(FileName, i - 1 == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(i - 1))
+                    .arg(FileName, plural(i - 1, "word"))
                     .arg(count);
             }
             if (i == keep)

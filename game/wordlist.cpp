@@ -4,6 +4,7 @@
 
 #include "filechannels.h"
 #include "gameerror.h"
+#include "plural.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -16,7 +17,11 @@
 #include <cstring>
 #include <limits>
 
-#if defined(__SSE2__)
+// The words that are not kept are passed 64 bytes at a time where the compiler targets SSE2,
+// item by item elsewhere (a native MSVC build, ARM). TOBRELO_PORTABLE_READER takes the
+// item-by-item pass here too, so that it is built and tested on every machine.
+#if defined(__SSE2__) && !defined(TOBRELO_PORTABLE_READER)
+#define TOBRELO_SSE2_PASS 1
 #include <emmintrin.h>
 #endif
 
@@ -29,32 +34,75 @@ constexpr qint64 LargestCount = std::numeric_limits<qint32>::max();
 // The longest count item: far more than any way of writing a number up to LargestCount needs.
 constexpr qsizetype LongestCount = 64;
 
-bool isBlank(int c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
+// What a word list is made of, byte by byte. Each kind of byte that matters is listed once
+// here; the byte tables, the eight-byte test of findItemEnd and the 64-byte pass with SSE2 are
+// all made from these lists, so that no two of them can disagree on what ends an item.
+constexpr std::array<char, 2> Blanks = {' ', '\t'};
+constexpr std::array<char, 2> LineEnds = {'\r', '\n'};
+constexpr char Comma = ',';
+constexpr char Quote = '"';
+// An unquoted item runs to the next comma or line end.
+constexpr std::array<char, 3> ItemEnds = {Comma, LineEnds[0], LineEnds[1]};
+// Between items the reader passes blanks and line ends; a comma there is an empty item.
+constexpr std::array<char, 4> PassedBetweenItems = {Blanks[0], Blanks[1], LineEnds[0], LineEnds[1]};
 
-// Bytes that end an unquoted item.
-constexpr std::array<bool, 256> EndsItem = [] {
+template <std::size_t N>
+constexpr std::array<bool, 256> byteTable(const std::array<char, N> &bytes)
+{
     std::array<bool, 256> table{};
-    table[','] = table['\r'] = table['\n'] = true;
+    for (const char c : bytes)
+        table[static_cast<unsigned char>(c)] = true;
     return table;
-}();
+}
+
+constexpr std::array<bool, 256> IsBlank = byteTable(Blanks);
+constexpr std::array<bool, 256> IsLineEnd = byteTable(LineEnds);
+constexpr std::array<bool, 256> EndsItem = byteTable(ItemEnds);
+constexpr std::array<bool, 256> IsPassedBetweenItems = byteTable(PassedBetweenItems);
+
+constexpr bool isBlank(int c) { return c >= 0 && IsBlank[c & 0xFF]; }
+constexpr bool isLineEnd(int c) { return c >= 0 && IsLineEnd[c & 0xFF]; }
+constexpr bool endsItem(int c) { return c >= 0 && EndsItem[c & 0xFF]; }
+
+// The rules the passes rely on, checked for every byte.
+constexpr bool grammarHolds()
+{
+    for (int c = 0; c < 256; ++c) {
+        // An item ends at a comma or a line end, at nothing else.
+        if (EndsItem[c] != (c == Comma || IsLineEnd[c]))
+            return false;
+        // Passed between items: exactly the blanks and the line ends.
+        if (IsPassedBetweenItems[c] != (IsBlank[c] || IsLineEnd[c]))
+            return false;
+        // A blank is part of an unquoted item until its end; a quote is text inside an item.
+        if ((IsBlank[c] && EndsItem[c]) || (c == Quote && (EndsItem[c] || IsPassedBetweenItems[c])))
+            return false;
+    }
+    return true;
+}
+static_assert(grammarHolds());
 
 // The first byte in [from, end) that ends an unquoted item. Eight bytes at a time are tested
-// for any of the three at once, so that a long item goes by at the speed of memory.
+// for any of the item ends at once, so that a long item goes by at the speed of memory.
 const char *findItemEnd(const char *from, const char *end)
 {
     constexpr quint64 Ones = 0x0101010101010101u;
     constexpr quint64 Highs = 0x8080808080808080u;
     const auto hasZeroByte = [](quint64 x) { return (x - Ones) & ~x & Highs; };
+    const auto endsAnItem = [&](quint64 eight) {
+        quint64 found = 0;
+        for (const char c : ItemEnds)
+            found |= hasZeroByte(eight ^ (Ones * static_cast<unsigned char>(c)));
+        return found != 0;
+    };
     while (end - from >= 8) {
         quint64 eight;
         std::memcpy(&eight, from, 8);
-        if (hasZeroByte(eight ^ (Ones * ',')) | hasZeroByte(eight ^ (Ones * '\r'))
-            | hasZeroByte(eight ^ (Ones * '\n')))
+        if (endsAnItem(eight))
             break;
         from += 8;
     }
-    return std::find_if(from, end, [](char c) { return EndsItem[static_cast<unsigned char>(c)]; });
+    return std::find_if(from, end, [](char c) { return endsItem(static_cast<unsigned char>(c)); });
 }
 
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five bytes it leaves undefined
@@ -185,42 +233,37 @@ QString fromWindows1252(QByteArrayView bytes)
 // passing them item by item on a list of a million words; the same pass with a plain loop to
 // find those bytes was no faster than item by item, so without SSE2 they are passed item by
 // item.
-#if defined(__SSE2__)
+#if defined(TOBRELO_SSE2_PASS)
 // Which bytes of a 64-byte chunk matter between and inside items; bit i is byte i.
 struct ChunkClasses
 {
-    quint64 passedBetweenItems = 0; // blanks and line ends
-    quint64 endsItem = 0;           // commas and line ends
+    quint64 passedBetweenItems = 0; // PassedBetweenItems: blanks and line ends
+    quint64 endsItem = 0;           // ItemEnds: commas and line ends
     quint64 quote = 0;
 };
 
+// The bytes of 16 that are any of `bytes`, as a mask of bits.
+template <std::size_t N>
+quint64 matchesOf(__m128i sixteen, const std::array<char, N> &bytes)
+{
+    __m128i matches = _mm_setzero_si128();
+    for (const char c : bytes)
+        matches = _mm_or_si128(matches, _mm_cmpeq_epi8(sixteen, _mm_set1_epi8(c)));
+    return quint64(quint32(_mm_movemask_epi8(matches)));
+}
+
 ChunkClasses classify(const char *chunk)
 {
-    const __m128i comma = _mm_set1_epi8(',');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i space = _mm_set1_epi8(' ');
-    const __m128i tab = _mm_set1_epi8('\t');
-    const __m128i quote = _mm_set1_epi8('"');
-    const auto bits = [](__m128i matches) { return quint64(quint32(_mm_movemask_epi8(matches))); };
-
     ChunkClasses classes;
     for (int i = 0; i < ChunkSize / 16; ++i) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk + 16 * i));
-        const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
-        const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, tab));
-        classes.passedBetweenItems |= bits(_mm_or_si128(lineEnd, blank)) << (16 * i);
-        classes.endsItem |= bits(_mm_or_si128(lineEnd, _mm_cmpeq_epi8(bytes, comma))) << (16 * i);
-        classes.quote |= bits(_mm_cmpeq_epi8(bytes, quote)) << (16 * i);
+        classes.passedBetweenItems |= matchesOf(bytes, PassedBetweenItems) << (16 * i);
+        classes.endsItem |= matchesOf(bytes, ItemEnds) << (16 * i);
+        classes.quote |= matchesOf(bytes, std::array{Quote}) << (16 * i);
     }
     return classes;
 }
 #endif
-
-QString words(qint64 n)
-{
-    return n == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(n);
-}
 
 struct Count
 {
@@ -391,7 +434,7 @@ void WordListReader::finishItem()
 {
     for (int c = peek(); c >= 0; c = peek()) {
         ++m_pos;
-        if (c == ',' || isLineEnd(c))
+        if (endsItem(c))
             return;
     }
 }
@@ -448,13 +491,13 @@ WordListReader::Item WordListReader::nextItem(ItemText *keep)
         return Item::EndOfFile;
     ++m_itemsRead;
 
-    if (peek() == '"') {
+    if (peek() == Quote) {
         ++m_pos;
         for (;;) {
             if (!fill())
                 failOnOpenQuote();
             const char *from = m_buffer.get() + m_pos;
-            const auto *quote = static_cast<const char *>(std::memchr(from, '"', m_end - m_pos));
+            const auto *quote = static_cast<const char *>(std::memchr(from, Quote, m_end - m_pos));
             const char *to = quote ? quote : m_buffer.get() + m_end;
             m_pos = to - m_buffer.get();
             if (keep && !keep->takeQuoted(QByteArrayView(from, to - from)))
@@ -491,7 +534,7 @@ qint64 WordListReader::passItems(qint64 n)
 {
     if (n <= 0)
         return 0;
-#if !defined(__SSE2__)
+#if !defined(TOBRELO_SSE2_PASS)
     qint64 passed = 0;
     while (passed < n && nextItem(nullptr) == Item::Read)
         ++passed;
@@ -518,13 +561,13 @@ qint64 WordListReader::passItems(qint64 n)
                     at = std::countr_zero(found);
                     ++m_itemsRead;
                     ++passed;
-                    if (chunk[at] == '"') {
+                    if (chunk[at] == Quote) {
                         state = State::InQuotes;
                     } else if (passed == n) {
                         m_pos += at;
                         return passed;
-                    } else if (chunk[at] != ',') {
-                        // A comma here is an empty item and its own end.
+                    } else if (!endsItem(static_cast<unsigned char>(chunk[at]))) {
+                        // An item end here is an empty item, and that item's end.
                         state = State::InItem;
                     }
                     ++at;
@@ -602,7 +645,7 @@ Word WordListReader::readWords(qint64 count, qint64 keep, qint64 longest)
 {
     const auto failShort = [&](qint64 wordsRead) {
         throw GameError(QStringLiteral("The word list \"%1\" ends after %2, but it says it holds %3.")
-                            .arg(m_fileName, words(wordsRead))
+                            .arg(m_fileName, plural(wordsRead, "word"))
                             .arg(count));
     };
     if (const qint64 read = passItems(keep - 1); read < keep - 1)

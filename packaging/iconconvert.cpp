@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Converts the program icon between picture formats at build time (XPM to the PNG that the
-// desktop shows, XPM to the Windows ICO), so that no generated picture has to be kept in git
-// beside its source.
+// Converts the program icon between picture formats: at build time from the XPM to the PNG
+// that the desktop shows, and by hand (packaging/make-ico.sh) from the XPM to the Windows ICO,
+// which is kept in git because the cross-build for Windows cannot run this program.
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>

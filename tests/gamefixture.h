@@ -5,6 +5,7 @@
 #include "gameapp.h"
 #include "messageboxanswerer.h"
 #include "vorlap.h"
+#include "wordlistfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,18 +36,11 @@ public:
         QDir::setCurrent(QDir::tempPath());
     }
 
-    static void writeList(const QByteArray &list)
-    {
-        QFile file(QStringLiteral("engwoord.dat"));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write the word list");
-        file.write(list);
-    }
-
     // Starts the first game on a list holding only `word`.
     bool start(const QByteArray &word)
     {
-        writeList("1\r\n\"" + word + "\"\r\n");
+        if (!writeWordList("1\r\n\"" + word + "\"\r\n"))
+            qFatal("cannot write the word list");
         return game->start();
     }
 

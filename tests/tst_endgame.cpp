@@ -196,7 +196,7 @@ void EndGameTest::everyGameStartDrawsAfresh()
         words << QStringLiteral("w%1").arg(i);
         list += words.last().toLatin1() + "\r\n";
     }
-    GameFixture::writeList(list);
+    QVERIFY(writeWordList(list));
     float clock = 3600.25f;
     f().game->session().timeOfDay = [&] { return clock; };
     QVERIFY(f().game->start());
@@ -258,7 +258,7 @@ void EndGameTest::noEndsTheEventLoopWithStatusZero()
     m_fixture.reset();
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    GameFixture::writeList("1\nab\n");
+    QVERIFY(writeWordList("1\nab\n"));
     MessageBoxAnswerer answerer;
     answerer.script({QMessageBox::No, QMessageBox::Ok});
     GameApp game; // ends the program the real way
@@ -295,7 +295,14 @@ void EndGameTest::twoHundredReplaysLeaveOneWindowAndNoGrowth()
             filesAtTen = openFiles();
         }
     }
-    QCOMPARE(f().answerer->boxes.size(), 200);
+    // Every game ended in its own question, won on "a" and lost on ten wrong letters in turn.
+    QStringList titles;
+    for (const Box &box : std::as_const(f().answerer->boxes))
+        titles << box.title;
+    QStringList expected;
+    for (int game = 1; game <= 200; ++game)
+        expected << (game % 2 ? QStringLiteral("Congratulations!") : QStringLiteral("You lose!"));
+    QCOMPARE(titles, expected);
     QCOMPARE(wordListsWhileAsked, 1);
     QCOMPARE(countObjects(), objectsAtTen);
     QCOMPARE(openFiles(), filesAtTen);
@@ -308,7 +315,7 @@ void EndGameTest::replayWithoutWordListEndsWithItsMessage_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("message");
     QTest::newRow("removed") << "remove" << " in the folder \"%1\": No such file or directory.";
-    if (SpecialFiles::exist())
+    if (UnusualFiles::exist())
         QTest::newRow("replaced by a named pipe") << "pipe" << " in the folder \"%1\": it is a named pipe, not a regular file.";
     QTest::newRow("working folder deleted") << "folder" << ": the working folder no longer exists.";
 }
@@ -320,13 +327,13 @@ void EndGameTest::replayWithoutWordListEndsWithItsMessage()
     QVERIFY(f().start("a"));
     const QString folder = QDir::currentPath();
     if (!QFile::remove(QStringLiteral("engwoord.dat"))) {
-        // As on the platform the game was designed for: Windows does not delete a file that a
-        // program holds open, and the game holds its list open until the next game starts.
+        // Windows does not delete a file that a program holds open, and the game holds its list
+        // open until the next game starts.
         QCOMPARE(QOperatingSystemVersion::currentType(), QOperatingSystemVersion::Windows);
         QSKIP("Windows keeps the open word list from being deleted, so it cannot go missing before a replay");
     }
     if (change == QStringLiteral("pipe"))
-        QVERIFY(SpecialFiles::makeNamedPipe(QStringLiteral("engwoord.dat")));
+        QVERIFY(UnusualFiles::makeNamedPipe(QStringLiteral("engwoord.dat")));
     else if (change == QStringLiteral("folder"))
         QVERIFY(QDir(folder).removeRecursively());
     f().answerer->script({QMessageBox::Yes, QMessageBox::Ok});

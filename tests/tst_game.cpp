@@ -11,6 +11,7 @@
 #include "maker.h"
 #include "module1.h"
 #include "session.h"
+#include "wordlistfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,8 +201,10 @@ void GameTest::stagesFollowTheWrongLetters()
         QCOMPARE(stage.wrongCount, n);
         QCOMPARE(state.WrongCount, qint16(n));
     }
-    QCOMPARE(GallowsStages.back().piece, Piece::Platform);
-    QCOMPARE(GallowsStages.back().change, GallowsStage::Hide);
+    // The tenth wrong letter loses, so there is no stage after it: a game that went on would
+    // be a fault, and it stops the program with a message.
+    QCOMPARE(LosingStage, 10);
+    QVERIFY_THROWS_EXCEPTION(GameError, wrongLetter(state));
 }
 
 void GameTest::endGameAsksWithTheOutcomesTexts_data()
@@ -307,10 +310,7 @@ void GameTest::yesClosesFilesResetsWrongCountAndReloads()
 {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    QFile list(QStringLiteral("engwoord.dat"));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("1\nbanana\n");
-    list.close();
+    QVERIFY(writeWordList("1\nbanana\n"));
 
     ScriptedHost host;
     Session session(host);

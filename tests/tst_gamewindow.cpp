@@ -30,7 +30,7 @@ private slots:
     void init();
     void cleanup();
 
-    void designStateAfterLoad();
+    void everyLoadStartsInTheSameState();
     void frameIsCentredTitleBarIncluded_data();
     void frameIsCentredTitleBarIncluded();
     void gameStartFillsTheWordAndArrays_data();
@@ -73,7 +73,7 @@ void GameWindowTest::cleanup()
     m_fixture.reset();
 }
 
-void GameWindowTest::designStateAfterLoad()
+void GameWindowTest::everyLoadStartsInTheSameState()
 {
     QVERIFY(f().start("plum"));
     Vorlap *vorlap = f().window();
@@ -245,7 +245,7 @@ void GameWindowTest::badWordListEndsBeforeAnyWindow()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, message);
-    GameFixture::writeList(list);
+    QVERIFY(writeWordList(list));
     QVERIFY(!f().game->start());
     QCOMPARE(f().exits, QList<int>({1}));
     QCOMPARE(f().answerer->boxes.size(), 1);

@@ -41,7 +41,7 @@ private slots:
     void helpShowsTheInstructionAndChangesNothing();
     void aboutTwiceShowsOneWindow();
     void lettersAndEndOfGameWorkWhileAboutIsOpen();
-    void aboutWindowDesignState();
+    void aboutWindowOpensInItsFixedState();
     void aboutWindowShowsTheProjectVersion();
     void enterClosesAboutEscapeDoesNot();
     void aboutComesBackFromEveryState_data();
@@ -166,7 +166,7 @@ void MenusTest::lettersAndEndOfGameWorkWhileAboutIsOpen()
     QCOMPARE(f().weerg(), QStringLiteral("...."));
 }
 
-void MenusTest::aboutWindowDesignState()
+void MenusTest::aboutWindowOpensInItsFixedState()
 {
     QVERIFY(f().start("plum"));
     trigger("mnuInfo");

@@ -27,7 +27,7 @@ void SmallScreenTest::menuAndTopLeftCornerStayOnScreen()
     QCOMPARE(window->frameGeometry().topLeft(), screen.topLeft());
     const QRect menu(window->menuBar()->mapToGlobal(QPoint(0, 0)), window->menuBar()->size());
     QVERIFY(screen.contains(menu.topLeft()));
-    // The design's size stays as it is.
+    // The window keeps its own size; the screen does not shrink it.
     QCOMPARE(window->width(), 545);
 }
 

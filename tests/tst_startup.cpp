@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts the game itself where it cannot open a window, to see what a player is told.
+#include "wordlistfile.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -38,10 +40,7 @@ void StartupTest::noWindowSystemIsOneLineAndStatusOne()
 
     // A good word list, so that only the window system can be what fails.
     QTemporaryDir folder;
-    QFile list(folder.filePath(QStringLiteral("engwoord.dat")));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("1\nplum\n");
-    list.close();
+    QVERIFY(writeWordList("1\nplum\n", folder.filePath(QStringLiteral("engwoord.dat"))));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME"})

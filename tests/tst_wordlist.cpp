@@ -4,10 +4,12 @@
 #include "gameerror.h"
 #include "gamehost.h"
 #include "gamestart.h"
+#include "plural.h"
 #include "session.h"
 #include "unusualfiles.h"
 #include "trickledevice.h"
 #include "wordlist.h"
+#include "wordlistfile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <future>
 #include <thread>
 #include <limits>
+#include <vector>
 
 // Reads the list on `device` the way a game start does and returns word `keep`, or the
 // failure's message led by "error: ". Words of any length are let through, so that the
@@ -94,6 +97,7 @@ class WordListTest : public QObject
 private slots:
     void readsItems_data();
     void readsItems();
+    void passingWordsFindsTheSameItemsAsReadingThem();
     void failsWithAMessageNamingTheFault_data();
     void failsWithAMessageNamingTheFault();
     void readsTheSameHoweverFewBytesEachReadBrings_data();
@@ -140,6 +144,16 @@ void WordListTest::readsItems_data()
     QTest::newRow("empty quoted word") << QByteArray("2\n\"\"\npear") << qint64(1) << "";
     QTest::newRow("empty item between commas") << QByteArray("3,a,,c") << qint64(2) << "";
     QTest::newRow("quoted count") << QByteArray("\"2\",plum,pear") << qint64(2) << "pear";
+    // The words before the chosen one are passed without being kept: what lies between them
+    // must count the same there as where a word is read.
+    QTest::newRow("text after a closing quote, words after it") << QByteArray("3\n\"plum\"jam,pear\nfig") << qint64(3) << "fig";
+    QTest::newRow("blank and text after a closing quote") << QByteArray("3\n\"plum\" jam\npear\nfig") << qint64(3) << "fig";
+    QTest::newRow("blank-only lines between words") << QByteArray("3\nplum\n \n\t\n \t \r\npear\nfig") << qint64(3) << "fig";
+    QTest::newRow("tab-only line first") << QByteArray("2\n\t\nplum\npear") << qint64(2) << "pear";
+    QTest::newRow("tabs between items") << QByteArray("3\nplum,\t\npear\t,\tfig") << qint64(3) << "fig";
+    QTest::newRow("empty items between commas, words after them") << QByteArray("4,a,,c,d") << qint64(4) << "d";
+    QTest::newRow("two empty items in a row") << QByteArray("5\nplum,,,pear\nfig") << qint64(5) << "fig";
+    QTest::newRow("empty item at the start of a line") << QByteArray("3\n,pear\nfig") << qint64(3) << "fig";
     QTest::newRow("words unchanged") << QByteArray("3\nPlum\n42\nice-cream") << qint64(1) << "Plum";
     QTest::newRow("digits stay text") << QByteArray("3\nPlum\n0042\nice-cream") << qint64(2) << "0042";
     QTest::newRow("hyphen stays") << QByteArray("3\nPlum\n42\nice-cream") << qint64(3) << "ice-cream";
@@ -175,6 +189,66 @@ void WordListTest::readsItems()
     QFETCH(qint64, keep);
     QFETCH(QString, word);
     QCOMPARE(readWord(list, keep), word);
+}
+
+// Every list of up to six bytes made of a letter and the bytes that separate, blank or quote
+// items, read twice: item by item, as tobrelo-words reads a list, and as a game start reads it,
+// passing the words it does not keep. Both must find the same words and the same faults.
+void WordListTest::passingWordsFindsTheSameItemsAsReadingThem()
+{
+    const QByteArray alphabet = "a,\r\n \t\"";
+    constexpr int LongestBody = 6;
+    for (int length = 0; length <= LongestBody; ++length) {
+        std::vector<int> digits(length, 0);
+        QByteArray body(length, Qt::Uninitialized);
+        for (;;) {
+            for (int i = 0; i < length; ++i)
+                body[i] = alphabet[digits[i]];
+
+            QStringList items;
+            QString failure;
+            {
+                QBuffer buffer;
+                buffer.setData("9\n" + body);
+                buffer.open(QIODevice::ReadOnly);
+                WordListReader reader(buffer, QStringLiteral("engwoord.dat"));
+                reader.readCount();
+                try {
+                    Word word;
+                    while (reader.readWord(word, 64))
+                        items << word.text;
+                } catch (const GameError &error) {
+                    failure = QStringLiteral("error: ") + error.message();
+                }
+            }
+            const qint64 found = items.size();
+            for (qint64 count = std::max<qint64>(found, 1); count <= found + 1; ++count) {
+                const QByteArray list = QByteArray::number(count) + "\n" + body;
+                for (qint64 keep = 1; keep <= count; ++keep) {
+                    QString expected;
+                    if (count <= found)
+                        expected = items[keep - 1];
+                    else if (!failure.isEmpty())
+                        expected = failure;
+                    else
+                        expected = QStringLiteral("error: The word list \"engwoord.dat\" ends after %1, but it says it holds %2.")
+                                       .arg(plural(found, "word"))
+                                       .arg(count);
+                    const QString read = readWord(list, keep);
+                    if (read != expected)
+                        QFAIL(qPrintable(QStringLiteral("list %1, word %2: read \"%3\", item by item \"%4\"")
+                                             .arg(QString::fromLatin1(list.toPercentEncoding()),
+                                                  QString::number(keep), read, expected)));
+                }
+            }
+
+            int i = 0;
+            while (i < length && ++digits[i] == alphabet.size())
+                digits[i++] = 0;
+            if (i == length)
+                break;
+        }
+    }
 }
 
 void WordListTest::failsWithAMessageNamingTheFault_data()
@@ -329,10 +403,7 @@ void WordListTest::chooseWordKeepsTheFileOpenOnChannelOne()
 {
     QVERIFY(m_dir.isValid());
     QDir::setCurrent(m_dir.path());
-    QFile file(QStringLiteral("engwoord.dat"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("3\r\nplum\r\npear\r\nfig\r\n");
-    file.close();
+    QVERIFY(writeWordList("3\r\nplum\r\npear\r\nfig\r\n"));
 
     FileChannels channels;
     QCOMPARE(chooseWord(channels, 0.0f, 15).text, QStringLiteral("plum"));
@@ -343,9 +414,7 @@ void WordListTest::chooseWordKeepsTheFileOpenOnChannelOne()
     channels.closeAll();
 
     // The file is read anew at every game start.
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("1\nkiwi\n");
-    file.close();
+    QVERIFY(writeWordList("1\nkiwi\n"));
     QCOMPARE(chooseWord(channels, 0.99f, 15).text, QStringLiteral("kiwi"));
 }
 
@@ -382,14 +451,7 @@ void WordListTest::hostileFilesEndAtOnceWithAMessage_data()
     QTest::addColumn<QString>("outcome");
 
     const auto write = [](const QByteArray &bytes, qint64 sparseTo = 0) {
-        return [bytes, sparseTo] {
-            QFile file(QStringLiteral("engwoord.dat"));
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QCOMPARE(file.write(bytes), bytes.size());
-            // Zeros up to that size, taking no room on the disk.
-            if (sparseTo > 0)
-                QVERIFY(file.resize(sparseTo));
-        };
+        return [bytes, sparseTo] { QVERIFY(writeWordList(bytes, QStringLiteral("engwoord.dat"), sparseTo)); };
     };
     const QString cannotOpen = QStringLiteral("error: Cannot open the file \"engwoord.dat\" in the folder \"%1\": ");
     const QString tooLong = QStringLiteral("error: The word \"%1\u2026\" chosen from the word list has %2 characters; a word may have at most 15.");
@@ -400,12 +462,12 @@ void WordListTest::hostileFilesEndAtOnceWithAMessage_data()
     const QString nuls = QStringLiteral("\\0").repeated(40);
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 
-    if (SpecialFiles::exist()) {
-        QTest::newRow("named pipe") << std::function<void()>([] { QVERIFY(SpecialFiles::makeNamedPipe(QStringLiteral("engwoord.dat"))); })
+    if (UnusualFiles::exist()) {
+        QTest::newRow("named pipe") << std::function<void()>([] { QVERIFY(UnusualFiles::makeNamedPipe(QStringLiteral("engwoord.dat"))); })
                                     << cannotOpen + "it is a named pipe, not a regular file.";
-        QTest::newRow("device behind a link") << std::function<void()>([] { QVERIFY(SpecialFiles::linkToDevice(QStringLiteral("engwoord.dat"))); })
+        QTest::newRow("device behind a link") << std::function<void()>([] { QVERIFY(UnusualFiles::linkToDevice(QStringLiteral("engwoord.dat"))); })
                                               << cannotOpen + "it is a device, not a regular file.";
-        QTest::newRow("socket") << std::function<void()>([] { QVERIFY(SpecialFiles::makeSocket(QStringLiteral("engwoord.dat"))); })
+        QTest::newRow("socket") << std::function<void()>([] { QVERIFY(UnusualFiles::makeSocket(QStringLiteral("engwoord.dat"))); })
                                 << cannotOpen + "it is a socket, not a regular file.";
     }
     QTest::newRow("folder") << std::function<void()>([] { QVERIFY(QDir().mkdir(QStringLiteral("engwoord.dat"))); })
@@ -460,10 +522,7 @@ void WordListTest::deletedWorkingFolderIsSaid()
     // A list in the folder above, which must never stand in for the working folder's own.
     QTemporaryDir parent;
     QDir::setCurrent(parent.path());
-    QFile above(QStringLiteral("engwoord.dat"));
-    QVERIFY(above.open(QIODevice::WriteOnly));
-    above.write("1\nplum\n");
-    above.close();
+    QVERIFY(writeWordList("1\nplum\n"));
     QVERIFY(QDir().mkdir(QStringLiteral("game")));
     QVERIFY(QDir::setCurrent(QStringLiteral("game")));
     QVERIFY(QFile::copy(QStringLiteral("../engwoord.dat"), QStringLiteral("engwoord.dat")));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tobrelo-words command on small word lists and checks its exit status and output.
 #include "unusualfiles.h"
+#include "wordlistfile.h"
 
 #include <QFile>
 #include <QOperatingSystemVersion>
@@ -69,20 +70,12 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    void write(const QString &name, const QByteArray &bytes);
 };
 
 void WordsTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-}
-
-void WordsTest::write(const QString &name, const QByteArray &bytes)
-{
-    QFile file(m_dir->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void WordsTest::checksAList_data()
@@ -233,7 +226,7 @@ void WordsTest::checksAList()
     QFETCH(int, exitCode);
     QFETCH(QString, output);
 
-    write(QStringLiteral("list.dat"), list);
+    QVERIFY(writeWordList(list, m_dir->filePath(QStringLiteral("list.dat"))));
     const Run run = runWords(m_dir->path(), {QStringLiteral("list.dat")});
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(run.hasPlatformLineEnds);
@@ -248,7 +241,7 @@ void WordsTest::checksAList()
 
 void WordsTest::readsEngwoordDatByDefault()
 {
-    write(QStringLiteral("engwoord.dat"), "2\nplum\nPear\n");
+    QVERIFY(writeWordList("2\nplum\nPear\n", m_dir->filePath(QStringLiteral("engwoord.dat"))));
     const Run run = runWords(m_dir->path(), {});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.out.startsWith(QStringLiteral("engwoord.dat: item 3: \"Pear\"")), qPrintable(run.out));
@@ -265,13 +258,13 @@ void WordsTest::onlyARegularFileIsRead_data()
 void WordsTest::onlyARegularFileIsRead()
 {
     QFETCH(QString, kind);
-    if (!SpecialFiles::exist())
+    if (!UnusualFiles::exist())
         QSKIP("no named pipes or devices in a folder on this system");
     const QString path = m_dir->filePath(QStringLiteral("list.dat"));
     if (kind == QStringLiteral("named pipe"))
-        QVERIFY(SpecialFiles::makeNamedPipe(path));
+        QVERIFY(UnusualFiles::makeNamedPipe(path));
     else
-        QVERIFY(SpecialFiles::linkToDevice(path));
+        QVERIFY(UnusualFiles::linkToDevice(path));
     const Run run = runWords(m_dir->path(), {QStringLiteral("list.dat")});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-namespace SpecialFiles {
+namespace UnusualFiles {
 
 bool exist()
 {
@@ -43,4 +43,4 @@ bool linkToDevice(const QString &path)
     return QFile::link(QStringLiteral("/dev/zero"), path);
 }
 
-} // namespace SpecialFiles
+} // namespace UnusualFiles

@@ -4,7 +4,7 @@
 
 // Pipes and devices have names of their own on Windows (\\.\pipe\..., CON), which a name in a
 // folder never reaches, and a link made by QFile::link is a shortcut file.
-namespace SpecialFiles {
+namespace UnusualFiles {
 
 bool exist()
 {
@@ -26,4 +26,4 @@ bool linkToDevice(const QString &)
     return false;
 }
 
-} // namespace SpecialFiles
+} // namespace UnusualFiles

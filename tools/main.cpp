@@ -3,6 +3,7 @@
 // tobrelo-words: checks a word list for everything a player would meet in the game.
 #include "gameerror.h"
 #include "outsidetext.h"
+#include "plural.h"
 #include "regularfile.h"
 #include "wordlist.h"
 #include "wordlistcheck.h"
@@ -76,15 +77,13 @@ int main(int argc, char *argv[])
         return Unreadable;
     }
 
-    const QString words = check.wordsFound == 1 ? QStringLiteral("1 word")
-                                                : QStringLiteral("%1 words").arg(check.wordsFound);
+    const QString words = plural(check.wordsFound, "word");
     if (check.problems == 0) {
         print(stdout, QStringLiteral("%1: %2, no problems\n").arg(name, words));
         return Clean;
     }
     print(stdout, QStringLiteral("%1: %2, %3\n")
                       .arg(name, words,
-                           check.problems == 1 ? QStringLiteral("1 problem")
-                                               : QStringLiteral("%1 problems").arg(check.problems)));
+                           plural(check.problems, "problem")));
     return HasProblems;
 }

@@ -5,6 +5,7 @@
 #include "characters.h"
 #include "gameerror.h"
 #include "module1.h"
+#include "plural.h"
 #include "wordlist.h"
 
 #include <QIODevice>
@@ -44,12 +45,6 @@ QString quoted(const Word &word)
 {
     // A word that was not kept whole is longer than a message shows anyway.
     return QStringLiteral("\"%1\"").arg(forMessage(word.isWhole ? word.text : word.text + QChar(0x2026)));
-}
-
-QString plural(qint64 n, const char *one)
-{
-    return n == 1 ? QStringLiteral("1 %1").arg(QLatin1StringView(one))
-                  : QStringLiteral("%1 %2s").arg(n).arg(QLatin1StringView(one));
 }
 
 // The kinds of problem a word can have, in the order wordProblems() gives them.

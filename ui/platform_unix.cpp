@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Linux and the other Unix desktops: the design's faces are missing and are stood in for by
-// free look-alikes, and the pictures are drawn from their vector sources with Qt Svg.
+// Linux and the other Unix desktops: the faces the windows name ("Times New Roman" and "Comic
+// Sans MS") are missing and are stood in for by free look-alikes (Liberation Serif, Comic
+// Neue), and the pictures are drawn from their vector sources with Qt Svg.
 #include "platform.h"
 
 #include <QFont>

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Windows: the design's own faces are part of the system, so no stand-ins. The pictures come
+// Windows: the faces the windows name ("Times New Roman", "Comic Sans MS") are part of the
+// system, so no stand-ins. The pictures come
 // as PNGs that the build renders from the same vector sources at each of Windows' display
 // scales (see ui/CMakeLists.txt); Qt Svg is not part of the Windows build.
 #include "platform.h"

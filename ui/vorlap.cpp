@@ -189,10 +189,10 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
     Trigger = hiddenField(client, TriggerPlace, QStringLiteral("trigger"));
     MMControl1 = place(new MMControl(client), MMControl1Place);
 
-    createLetters();
+    createLetterButtons();
     createMenus();
 
-    connect(m_letters, &QButtonGroup::idClicked, this, &Vorlap::letterClicked);
+    connect(m_letterButtons, &QButtonGroup::idClicked, this, &Vorlap::letterClicked);
     connect(Trigger, &QLineEdit::textChanged, this, &Vorlap::Trigger_Change);
     connect(Image7, &PictureBox::doubleClicked, this, &Vorlap::Image7_DblClick);
     connect(mnuStoppen, &QAction::triggered, this, &Vorlap::mnuStoppen_Click);
@@ -228,16 +228,16 @@ void Vorlap::createPictures(QWidget *client)
     Image7 = client->findChild<PictureBox *>(QStringLiteral("Image7"));
 }
 
-void Vorlap::createLetters()
+void Vorlap::createLetterButtons()
 {
-    m_letters = new QButtonGroup(this);
+    m_letterButtons = new QButtonGroup(this);
     QWidget *previous = Raad;
     for (int i = 0; i < int(LetterButtons.size()); ++i) {
-        const LetterButton &letter = LetterButtons[i];
-        auto *button = place(new QPushButton(QString::fromLatin1(letter.caption), Frame1), letter.place);
+        const LetterButton &row = LetterButtons[i];
+        auto *button = place(new QPushButton(QString::fromLatin1(row.caption), Frame1), row.place);
         button->setAutoDefault(false);
-        button->setAccessibleName(QStringLiteral("Letter %1").arg(QLatin1StringView(letter.caption)));
-        m_letters->addButton(button, i + 1);
+        button->setAccessibleName(QStringLiteral("Letter %1").arg(QLatin1StringView(row.caption)));
+        m_letterButtons->addButton(button, i + 1);
         setTabOrder(previous, button);
         previous = button;
     }
@@ -285,7 +285,7 @@ void Vorlap::letterClicked(int number)
     Module1 &state = m_session.module1;
     state.raiseClickCount();
     combo1->setText(QString::fromLatin1(LetterButtons[number - 1].letter));
-    m_letters->button(number)->setEnabled(false);
+    m_letterButtons->button(number)->setEnabled(false);
     // May end the game and replace this window, so it is the last step (docs/click-flow.md).
     Trigger->setText(QStringLiteral(" %1").arg(state.ClickCount));
 }

@@ -42,7 +42,7 @@ signals:
 
 private:
     void createPictures(QWidget *client);
-    void createLetters();
+    void createLetterButtons();
     void createMenus();
     void letterClicked(int number); // Command1_Click to Command26_Click
     void Trigger_Change();
@@ -54,7 +54,7 @@ private:
     void applyStage(const GallowsStage &stage);
 
     Session &m_session;
-    QButtonGroup *m_letters = nullptr;
+    QButtonGroup *m_letterButtons = nullptr;
 
     QGroupBox *Frame1 = nullptr; // "Letters": the letter buttons
     QGroupBox *Frame2 = nullptr; // "Word"

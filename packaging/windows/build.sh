@@ -264,7 +264,7 @@ build_game() {
     say "Cross-building Tobrelo and its tests"
     cmake -S "$source_dir" -B "$build_dir/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt_cache/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTOBRELO_WERROR=ON \
         -DCMAKE_STRIP="$(command -v x86_64-w64-mingw32-strip)" \
         -DTOBRELO_SVGTOPNG="$build_dir/host-tools/svgtopng" >/dev/null
     cmake --build "$build_dir/build" --parallel "$jobs"

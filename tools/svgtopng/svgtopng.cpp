@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "svgtopng: cannot read %s\n", qUtf8Printable(arguments[1]));
         return 1;
     }
-    // At 100 % the picture has its own size, the size of the design's bitmap.
+    // At 100 % the picture has its own size, the pixel size the window's picture boxes were laid
+    // out for.
     const QSize pixels = (QSizeF(renderer.defaultSize()) * (percent / 100.0)).toSize();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
