@@ -15,7 +15,7 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth xdotool imagemagick openbox sox pulseaudio pulseaudio-utils
                clang libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file x11-utils
-               reuse lintian man-db groff-base)
+               reuse lintian devscripts man-db groff-base)
 fi
 
 missing=()
