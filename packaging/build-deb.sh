@@ -17,9 +17,9 @@ for tool in cmake cpack dpkg-buildflags dpkg-shlibdeps; do
         || { echo "build-deb: $tool is missing: run scripts/install-deps.sh --test" >&2; exit 1; }
 done
 
-# Every file in the package carries this date, and so do the resources compiled into the game
-# (rcc reads SOURCE_DATE_EPOCH): the date of the last commit; in a tarball made by git archive,
-# the same date, which git wrote into packaging/source-date; otherwise the changelog's date.
+# Every file in the package carries this date: the date of the last commit; in a tarball made
+# by git archive, the same date, which git wrote into packaging/source-date; otherwise the
+# changelog's date.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct)
