@@ -46,11 +46,22 @@ esac
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
 echo "build-deb: building in $build (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, $(date -u -d "@$SOURCE_DATE_EPOCH" +%F))" >&2
+mkdir -p "$build"
+log=$(realpath "$build")/build-deb.log
+: >"$log"
+# Runs a step with its output in the log; a step that fails shows the log's end and says which.
+step() {
+    "$@" >>"$log" 2>&1 || {
+        tail -n 40 "$log" >&2
+        echo "build-deb: failed: $* (the whole output is in $log)" >&2
+        exit 1
+    }
+}
 # Build type None: the optimisation and debugging flags are dpkg-buildflags' alone.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+step cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags"
+step cmake --build "$build" --parallel "$(nproc)"
 rm -f "$build"/tobrelo_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd "$build" && step cpack -G DEB)
 ls "$build"/tobrelo_*.deb

@@ -28,6 +28,8 @@ done
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null \
+        || { echo "install-deps: these Debian packages are missing: ${missing[*]}; run this as root, or install sudo"; exit 1; }
     as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
