@@ -12,10 +12,7 @@ cd "$(dirname "$0")/.."
 source_dir=$PWD
 build=${1:-build-pkg/deb}
 
-for tool in cmake cpack dpkg-buildflags dpkg-shlibdeps; do
-    command -v "$tool" >/dev/null \
-        || { echo "build-deb: $tool is missing: run scripts/install-deps.sh --test" >&2; exit 1; }
-done
+scripts/install-deps.sh --package >&2
 
 # Every file in the package carries this date: the date of the last commit; in a tarball made
 # by git archive, the same date, which git wrote into packaging/source-date; otherwise the

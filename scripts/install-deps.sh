@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tobrelo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, playing and testing Tobrelo need, when they
-# are missing. Uses sudo only when not run as root.
+# are missing: to build and play with no option, to build the Debian package with --package,
+# to run the tests with --test. Uses sudo only when not run as root.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,11 @@ packages=(
     fonts-liberation fonts-comic-neue
     ca-certificates
 )
+# The Debian package's recipe (packaging/build-deb.sh) needs dpkg's build tools; CPack finds
+# the programs among the files with file.
+if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--test" ]; then
+    packages+=(dpkg-dev file)
+fi
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth xdotool imagemagick openbox sox pulseaudio pulseaudio-utils
                clang libclang-rt-14-dev
