@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameapp.h"
+#include "maker.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -55,9 +56,9 @@ int main(int argc, char *argv[])
     for (const QString &line : std::as_const(g_platformLines))
         std::fprintf(stderr, "%s\n", qUtf8Printable(line));
 
-    QApplication::setApplicationName(QStringLiteral("Tobrelo"));
+    QApplication::setApplicationName(QString::fromUtf8(ProductName));
     // Lets the desktop match the window to its launcher and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tobrelo"));
+    QGuiApplication::setDesktopFileName(QLatin1StringView(AppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tobrelo.xpm")));
 
     GameApp game;

@@ -229,7 +229,7 @@ QString fromWindows1252(QByteArrayView bytes)
 }
 
 // The words that are not kept are passed 64 bytes at a time where SSE2 finds the bytes that
-// matter in them. Measured side by side (README, Performance), that is 3.6 times as fast as
+// matter in them. Measured side by side (docs/benchmarks.md), that is 3.6 times as fast as
 // passing them item by item on a list of a million words; the same pass with a plain loop to
 // find those bytes was no faster than item by item, so without SSE2 they are passed item by
 // item.

@@ -5,10 +5,24 @@
 # 1.5 and 2, each on a private Xvfb display, to look at how sharp the pictures are and whether
 # the geometry scales. Needs xvfb, xdotool and imagemagick (import).
 # Usage: packaging/hidpi-screenshots.sh [PROGRAM] [OUTPUT_FOLDER]
-#   default program build-pkg/tobrelo, default output /tmp/hidpi
+#   without a program, builds the game in build-play/ (as ./play.sh does) and uses that;
+#   default output /tmp/hidpi
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build-pkg/tobrelo}")
+for tool in Xvfb xdotool import awk; do
+    command -v "$tool" >/dev/null \
+        || { echo "hidpi-screenshots: $tool is missing: run scripts/install-deps.sh --test"; exit 1; }
+done
+if [ -n "${1:-}" ]; then
+    [ -x "$1" ] && [ -f "$1" ] \
+        || { echo "hidpi-screenshots: $1 is not a program; pass the tobrelo to photograph, or nothing to build one"; exit 1; }
+    program=$(realpath "$1")
+else
+    echo "hidpi-screenshots: building the game in build-play/"
+    cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build build-play --parallel "$(nproc)" --target tobrelo >/dev/null
+    program=$PWD/build-play/tobrelo
+fi
 out=$(realpath -m "${2:-/tmp/hidpi}")
 mkdir -p "$out"
 
@@ -24,8 +38,16 @@ trap cleanup EXIT
 cp data/engwoord.dat data/applaus.wav data/af.wav data/einde.wav "$work/"
 unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
+# Waits for a window by name; without one the script ends, saying which and what the game said.
 wait_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    if [ -z "$window" ]; then
+        echo "hidpi-screenshots: no window named $1 appeared within 20 s at scale $scale" >&2
+        cat "$work/game-$tag.err" >&2
+        exit 1
+    fi
+    echo "$window"
 }
 
 for scale in 1 1.5 2; do

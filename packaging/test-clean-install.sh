@@ -47,7 +47,7 @@ mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 
 echo "== the launcher's command in the launcher's folder, inside the clean system"
-desktop=/usr/share/applications/org.example.Tobrelo.desktop
+desktop=$(dpkg-deb --fsys-tarfile "$package" | tar -t | sed -n 's|^\./\(usr/share/applications/.*\.desktop\)$|/\1|p')
 chroot "$root" env DISPLAY="$DISPLAY" sh -c \
     "cd \"\$(sed -n 's/^Path=//p' $desktop)\" && exec \$(sed -n 's/^Exec=//p' $desktop)" \
     2>"$root/game.err" &

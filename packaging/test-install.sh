@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tobrelo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, checks it with lintian (any error or warning fails), installs it
-# with dpkg, checks the installed desktop entry, metainfo and manual pages, starts the installed game the way the launcher does (its Exec in its Path folder)
-# on a private Xvfb display and waits for the game window, then removes the package again.
-# The window only opens once a word has been drawn from the installed list; without a usable
-# list the game prints "tobrelo: ..." and shows an error box instead, which is checked too.
-# Needs root (or sudo) for dpkg. Usage: packaging/test-install.sh [BUILD_FOLDER]
+# Builds the Debian package with packaging/build-deb.sh (hardened, reproducible), checks it with
+# lintian (any error, warning or hardening tag fails, pedantic tags included), installs it with
+# dpkg, checks both installed programs with hardening-check, the installed desktop entry,
+# metainfo and manual pages, starts the installed game the way the launcher does (its Exec in
+# its Path folder) on a private Xvfb display and waits for the game window, then removes the
+# package again. The window only opens once a word has been drawn from the installed list;
+# without a usable list the game prints "tobrelo: ..." and shows an error box instead, which is
+# checked too. Needs root (or sudo) for dpkg. Usage: packaging/test-install.sh [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-pkg/deb}
-app_id=org.example.Tobrelo
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
-for tool in Xvfb xdotool xprop desktop-file-validate appstreamcli dpkg-shlibdeps file lintian man; do
+for tool in Xvfb xdotool xprop desktop-file-validate appstreamcli dpkg-buildflags dpkg-shlibdeps file lintian man hardening-check; do
     command -v "$tool" >/dev/null || { echo "test-install: $tool is missing (scripts/install-deps.sh --test)"; exit 1; }
 done
 if dpkg-query -W -f='${Status}' tobrelo 2>/dev/null | grep -q 'install ok installed'; then
@@ -25,18 +26,18 @@ if dpkg-query -W -f='${Status}' tobrelo 2>/dev/null | grep -q 'install ok instal
 fi
 
 echo "== building the package in $build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
-rm -f "$build"/tobrelo_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-package=$(ls "$build"/tobrelo_*.deb)
+package=$(packaging/build-deb.sh "$build" | tail -n 1)
 dpkg-deb --field "$package" Package Version Depends
+# The application id the build was configured with names the launcher, metainfo and icons.
+app_id=$(sed -n 's/^TOBRELO_APP_ID:STRING=//p' "$build/CMakeCache.txt")
 
-# Lintian's informational tags (hardening hints) are shown but do not fail; overrides would
-# need a reason written beside them, and there are none.
-echo "== lintian $package"
-lintian --display-info --fail-on error,warning "$package" 2> >(grep -v 'running with root privileges' >&2) \
-    || { echo "FAIL: lintian reports errors or warnings"; exit 1; }
+echo "== lintian --pedantic $package"
+lintian --display-info --pedantic --fail-on error,warning "$package" 2> >(grep -v 'running with root privileges' >&2) \
+    | tee "$build/lintian.txt" || { echo "FAIL: lintian reports errors or warnings"; exit 1; }
+if grep -q 'hardening-' "$build/lintian.txt"; then
+    echo "FAIL: lintian finds programs built without hardening"
+    exit 1
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -73,6 +74,12 @@ for page in tobrelo tobrelo-words; do
         || { echo "FAIL: man 6 $page has no NAME section for $page"; exit 1; }
     echo "man 6 $page: $(grep -A1 '^NAME' <<<"$text" | tail -n 1 | sed 's/^ *//')"
 done
+# Control flow protection is not asked for: Debian 12's dpkg-buildflags has no such feature, and
+# a program can only be marked for it when every object it is linked from is, which Debian 12's
+# C library start files (crt1.o) are not.
+echo "== hardening-check on the installed programs"
+hardening-check --nocfprotection /usr/games/tobrelo /usr/games/tobrelo-words \
+    || { echo "FAIL: hardening-check finds a program built without hardening"; exit 1; }
 for icon in /usr/share/icons/hicolor/32x32/apps/$app_id.png /usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
     [ -s "$icon" ] || { echo "test-install: $icon is missing"; exit 1; }
 done

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tobrelo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, playing and testing Tobrelo need, when they
-# are missing. Uses sudo only when not run as root.
+# are missing: to build and play with no option, to build the Debian package with --package,
+# to run the tests with --test. Uses sudo only when not run as root.
 set -euo pipefail
 
 packages=(
@@ -11,11 +12,16 @@ packages=(
     fonts-liberation fonts-comic-neue
     ca-certificates
 )
+# The Debian package's recipe (packaging/build-deb.sh) needs dpkg's build tools; CPack finds
+# the programs among the files with file.
+if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--test" ]; then
+    packages+=(dpkg-dev file)
+fi
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth xdotool imagemagick openbox sox pulseaudio pulseaudio-utils
                clang libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file x11-utils
-               reuse lintian man-db groff-base
+               reuse lintian devscripts man-db groff-base
                weston qt6-wayland)
 fi
 
@@ -29,6 +35,8 @@ done
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null \
+        || { echo "install-deps: these Debian packages are missing: ${missing[*]}; run this as root, or install sudo"; exit 1; }
     as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"

@@ -29,10 +29,11 @@ constexpr char Usage[] =
 constexpr char Version[] = "tobrelo-words (Tobrelo) " TOBRELO_VERSION "\n";
 
 // Every text printed holds outside text only as escapes (outsidetext.h), so no control
-// character of a list reaches the terminal.
+// character of a list reaches the terminal. It goes through a constant format, which a
+// hardened build (_FORTIFY_SOURCE) checks in the C library's fprintf.
 void print(std::FILE *stream, const QString &text)
 {
-    std::fputs(forTerminal(text).toUtf8().constData(), stream);
+    std::fprintf(stream, "%s", forTerminal(text).toUtf8().constData());
 }
 
 } // namespace

@@ -52,11 +52,11 @@ zabout::zabout(QWidget *parent)
 
     // From front to back; the labels size themselves to their texts from their left and top.
     const std::array<Caption, 6> captions = {{
-        {"Label6", 5760, 3720, QStringLiteral("Version 2.0"), 7.8, false, QColor(255, 255, 0)},
+        {"Label6", 5760, 3720, QStringLiteral("Version ") + QLatin1StringView(ProductVersion), 7.8, false, QColor(255, 255, 0)},
         {"Label5", 0, 3600, contactLine("Or visit: ", HomePage), 10.2, false, QColor(255, 255, 0)},
         {"Label4", 0, 3240, contactLine("Any comments: ", ContactEmail), 10.2, false, QColor(255, 255, 0)},
-        {"Label3", 240, 1920, QStringLiteral("Tobrelo"), 48, true, QColor(255, 0, 0)},
-        {"Label2", 0, 0, QStringLiteral("Olvex Software"), 36, true, QColor(0, 255, 0)},
+        {"Label3", 240, 1920, QString::fromUtf8(ProductName), 48, true, QColor(255, 0, 0)},
+        {"Label2", 0, 0, QString::fromUtf8(MakerName), 36, true, QColor(0, 255, 0)},
         {"Label1", 360, 1080, QStringLiteral("Presents:"), 36, true, QColor(0, 0, 255)},
     }};
 
