@@ -15,7 +15,8 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth xdotool imagemagick openbox sox pulseaudio pulseaudio-utils
                clang libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file x11-utils
-               reuse lintian man-db groff-base)
+               reuse lintian man-db groff-base
+               at-spi2-core dbus-daemon python3-pyatspi)
 fi
 
 missing=()
