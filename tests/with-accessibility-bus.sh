@@ -30,19 +30,21 @@ trap cleanup EXIT
 range=${TOBRELO_TEST_DISPLAYS:-40-49}
 for display in $(seq "${range%-*}" "${range#*-}"); do
     [ -e "/tmp/.X${display}-lock" ] && continue
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.err" &
+    # Xvfb writes the display's number to -displayfd once it serves it, or ends when it is taken.
+    : >"$work/ready"
+    Xvfb ":$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/ready" 2>"$work/xvfb.err" &
     xvfb_pid=$!
-    # Xvfb makes its socket once it serves the display, or ends when the display is taken.
-    for _ in $(seq 200); do
-        [ -S "/tmp/.X11-unix/X$display" ] && break
+    for _ in $(seq 400); do
+        [ -s "$work/ready" ] && break
         kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.05
     done
-    if kill -0 "$xvfb_pid" 2>/dev/null && [ -S "/tmp/.X11-unix/X$display" ]; then
+    if [ -s "$work/ready" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
         export DISPLAY=":$display"
         break
     fi
     kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
 done
 [ -n "$xvfb_pid" ] || { echo "no free display in $range" >&2; cat "$work/xvfb.err" >&2; exit 1; }

@@ -191,10 +191,7 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
 
     createLetters();
     createMenus();
-    // Every game starts with the focus frame on the first letter, for the player who plays by
-    // keyboard; the toolkit would draw it only once a key had moved the focus.
-    m_letters->button(1)->setFocus(Qt::TabFocusReason);
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    m_letters->button(1)->setFocus();
 
     connect(m_letters, &QButtonGroup::idClicked, this, &Vorlap::letterClicked);
     connect(Trigger, &QLineEdit::textChanged, this, &Vorlap::Trigger_Change);
@@ -207,6 +204,15 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
 }
 
 Vorlap::~Vorlap() = default;
+
+void Vorlap::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Every game starts with the focus frame on the first letter, for the player who plays by
+    // keyboard. The toolkit draws it only on a window whose focus a key has moved, and forgets
+    // that when the window is shown.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 void Vorlap::createPictures(QWidget *client)
 {

@@ -41,6 +41,9 @@ public:
 signals:
     void aboutRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createPictures(QWidget *client);
     void createLetters();
