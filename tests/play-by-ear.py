@@ -32,7 +32,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 # itself makes.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
-WATCHDOG_SECONDS = 150
+WATCHDOG_SECONDS = 200
 WAIT_SECONDS = 30
 
 WON_WORD = "banana"
@@ -245,6 +245,7 @@ class Game:
         self.take_events()
         if show_word:
             self.show_word(window, word)
+            self.visit_menus(window)
         for letter in guesses:
             self.secrets |= {letter}
             button = wait_for(f"the button Letter {letter.upper()}",
@@ -284,6 +285,37 @@ class Game:
         self.take_events()
         self.check_nothing_hidden_is_readable()
         say("  double-click again: the secret word is gone from the bus")
+
+    def visit_menus(self, window):
+        """The question of Quit, the help message and the about window, opened from the menus by
+        their access keys as a keyboard player does, and read through the bus."""
+        def open_menu_with(item):
+            for obj, shown in walk(self.app):
+                if shown and obj.get_role() == Atspi.Role.POPUP_MENU and self.find(obj, Atspi.Role.MENU_ITEM, item):
+                    return obj
+            return None
+
+        def choose(menu_key, item, key):
+            subprocess.run(["xdotool", "keydown", "Alt_L", "key", menu_key, "keyup", "Alt_L"], check=True)
+            wait_for(f"the open menu with {item!r}", lambda: open_menu_with(item))
+            subprocess.run(["xdotool", "key", key], check=True)
+
+        choose("f", "Quit", "q")
+        self.answer("Quit", "Do you really want to quit?", "No")
+        choose("h", "Help", "e")
+        self.answer("Help", "You have to find the word on the dots by clicking the letters.", "OK")
+        choose("h", "About", "a")
+        about = self.window("About")
+        texts = [obj.get_name() for obj, shown in walk(about)
+                 if shown and obj.get_role() == Atspi.Role.LABEL and obj.get_name()]
+        say(f"  window {describe(about)}: text {texts!r}")
+        if "Version 2.0" not in texts:
+            raise Failure(f"the about window reads {texts!r}")
+        self.press(wait_for("the about window's Close button",
+                            lambda: self.find(about, Atspi.Role.PUSH_BUTTON, "Close")))
+        self.wait_gone("the about window", about)
+        self.take_events()
+        self.check_nothing_hidden_is_readable()
 
     def answer(self, title, expected_text, button):
         box, texts, buttons = self.read_box(title)
