@@ -201,13 +201,13 @@ class Game:
                 return obj
         return None
 
-    def press(self, obj):
+    def press(self, obj, action="Press"):
         names = []
         if "Action" in obj.get_interfaces():
             names = [Atspi.Action.get_action_name(obj, i) for i in range(Atspi.Action.get_n_actions(obj))]
-        if "Press" not in names:
-            raise Failure(f"{describe(obj)} has no Press action: {names}")
-        Atspi.Action.do_action(obj, names.index("Press"))
+        if action not in names:
+            raise Failure(f"{describe(obj)} has no {action} action: {names}")
+        Atspi.Action.do_action(obj, names.index(action))
 
     def word(self, window):
         return self.find_named_prefix(window, "Word,")
@@ -295,16 +295,19 @@ class Game:
                     return obj
             return None
 
-        def choose(menu_key, item, key):
-            subprocess.run(["xdotool", "keydown", "Alt_L", "key", menu_key, "keyup", "Alt_L"], check=True)
+        def choose(menu, item, key):
+            # The menu opens by its action; the item is chosen by its access key, since its own
+            # action would not return before the message box it opens is closed.
+            bar = self.find(window, Atspi.Role.MENU_ITEM, menu)
+            self.press(bar, "ShowMenu")
             wait_for(f"the open menu with {item!r}", lambda: open_menu_with(item))
             subprocess.run(["xdotool", "key", key], check=True)
 
-        choose("f", "Quit", "q")
+        choose("File", "Quit", "q")
         self.answer("Quit", "Do you really want to quit?", "No")
-        choose("h", "Help", "e")
+        choose("Help", "Help", "e")
         self.answer("Help", "You have to find the word on the dots by clicking the letters.", "OK")
-        choose("h", "About", "a")
+        choose("Help", "About", "a")
         about = self.window("About")
         texts = [obj.get_name() for obj, shown in walk(about)
                  if shown and obj.get_role() == Atspi.Role.LABEL and obj.get_name()]
