@@ -22,7 +22,8 @@ if [ "${1:-}" = "--test" ]; then
                clang libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file x11-utils
                reuse lintian devscripts man-db groff-base
-               weston qt6-wayland)
+               weston qt6-wayland
+               at-spi2-core dbus-daemon python3-pyatspi)
 fi
 
 missing=()

@@ -7,10 +7,12 @@
 #include "gallows.h"
 #include "gamestart.h"
 #include "guess.h"
+#include "hiddenfield.h"
 #include "messagebox.h"
 #include "mmcontrol.h"
 #include "picturebox.h"
 #include "session.h"
+#include "spokentexts.h"
 #include "twips.h"
 
 #include <QAction>
@@ -143,9 +145,7 @@ W *place(W *widget, const Place &where)
 
 QLineEdit *hiddenField(QWidget *parent, const Place &where, const QString &text = {})
 {
-    auto *field = place(new QLineEdit(text, parent), where);
-    field->hide();
-    return field;
+    return place(new HiddenField(text, parent), where);
 }
 
 } // namespace
@@ -191,6 +191,7 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
 
     createLetterButtons();
     createMenus();
+    m_letters->button(1)->setFocus();
 
     connect(m_letterButtons, &QButtonGroup::idClicked, this, &Vorlap::letterClicked);
     connect(Trigger, &QLineEdit::textChanged, this, &Vorlap::Trigger_Change);
@@ -203,6 +204,15 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
 }
 
 Vorlap::~Vorlap() = default;
+
+void Vorlap::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Every game starts with the focus frame on the first letter, for the player who plays by
+    // keyboard. The toolkit draws it only on a window whose focus a key has moved, and forgets
+    // that when the window is shown.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 void Vorlap::createPictures(QWidget *client)
 {
@@ -226,6 +236,7 @@ void Vorlap::createPictures(QWidget *client)
             m_pieces[int(*it->piece)] = widget;
     }
     Image7 = client->findChild<PictureBox *>(QStringLiteral("Image7"));
+    m_figure = client->findChild<PictureBox *>(QStringLiteral("Image5"));
 }
 
 void Vorlap::createLetterButtons()
@@ -265,6 +276,7 @@ void Vorlap::Form_Load()
     const int length = int(characterCount(Raad->text()));
     for (int i = 1; i <= length; ++i)
         setWeerg(weerg->text() + m_session.module1.Shown(i));
+    m_figure->setAccessibleDescription(spokenGallows(m_session.module1.WrongCount));
 }
 
 QString Vorlap::secretWord() const
@@ -276,6 +288,9 @@ void Vorlap::setWeerg(const QString &caption)
 {
     // The label sizes itself to its text from its fixed left and top: one line of the font.
     weerg->setText(caption);
+    // A new name is announced, so only a new one is set.
+    if (const QString spoken = spokenWord(caption); spoken != weerg->accessibleName())
+        weerg->setAccessibleName(spoken);
     const QFontMetrics metrics = weerg->fontMetrics();
     weerg->resize(metrics.horizontalAdvance(caption), metrics.height());
 }
@@ -292,8 +307,11 @@ void Vorlap::letterClicked(int number)
 
 void Vorlap::Trigger_Change()
 {
-    const Evaluation evaluation = evaluateGuess(m_session.module1, Raad->text(), combo1->text());
+    const QString letter = combo1->text();
+    const Evaluation evaluation = evaluateGuess(m_session.module1, Raad->text(), letter);
     setWeerg(evaluation.weerg);
+    if (evaluation.matched)
+        announce(spokenGuess(letter, int(characters(evaluation.weerg).count(letter)), 0));
     if (evaluation.won) {
         EndGame(m_session, Outcome::Win);
         return;
@@ -303,6 +321,8 @@ void Vorlap::Trigger_Change()
 
     const GallowsStage &stage = wrongLetter(m_session.module1);
     applyStage(stage);
+    m_figure->setAccessibleDescription(spokenGallows(stage.wrongCount));
+    announce(spokenGuess(letter, 0, stage.wrongCount));
     if (stage.wrongCount == LosingStage)
         EndGame(m_session, Outcome::Loss);
 }
@@ -327,6 +347,18 @@ void Vorlap::applyStage(const GallowsStage &stage)
         break;
     }
     }
+}
+
+// Tells a screen reader the outcome of a guess without the player moving away: as the
+// description of the control that has the focus now, which after a letter button the next
+// letter button has. Only the latest outcome is kept.
+void Vorlap::announce(const QString &text)
+{
+    QWidget *target = focusWidget() ? focusWidget() : weerg;
+    if (m_announcer && m_announcer != target)
+        m_announcer->setAccessibleDescription({});
+    m_announcer = target;
+    target->setAccessibleDescription(text);
 }
 
 void Vorlap::Image7_DblClick()

@@ -5,6 +5,7 @@
 #include "gallows.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -40,6 +41,9 @@ public:
 signals:
     void aboutRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createPictures(QWidget *client);
     void createLetterButtons();
@@ -52,6 +56,7 @@ private:
     void mnuInfo_Click();
     void setWeerg(const QString &caption);
     void applyStage(const GallowsStage &stage);
+    void announce(const QString &text);
 
     Session &m_session;
     QButtonGroup *m_letterButtons = nullptr;
@@ -64,8 +69,10 @@ private:
     QLineEdit *Trigger = nullptr; // hidden; every change evaluates the latest guess
     MMControl *MMControl1 = nullptr;
     PictureBox *Image7 = nullptr; // the title picture
+    PictureBox *m_figure = nullptr; // Image5, which tells a screen reader the gallows' stage
     QWidget *Shape1 = nullptr;    // the grey cover over the figure
     std::array<QWidget *, PieceCount> m_pieces{}; // the gallows pieces the stages change
+    QPointer<QWidget> m_announcer; // the control that tells the latest guess's outcome
 
     QMenu *mnuBestand = nullptr;
     QMenu *mnuHelp = nullptr;

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs a command with what a screen reader on Linux talks through: a private Xvfb display with a
+# window manager (Openbox, which gives a new window the focus), a private session bus, and on it
+# the accessibility bus (AT-SPI) that the session bus starts on the first request. Everything
+# started here is stopped again.
+#
+#   tests/with-accessibility-bus.sh COMMAND [ARGUMENT...]
+#
+# The display is the first free one of TOBRELO_TEST_DISPLAYS (first-last, default 40-49).
+set -euo pipefail
+
+[ $# -ge 1 ] || { echo "usage: $0 COMMAND [ARGUMENT...]" >&2; exit 2; }
+for tool in Xvfb openbox xprop dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run scripts/install-deps.sh --test" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+range=${TOBRELO_TEST_DISPLAYS:-40-49}
+for display in $(seq "${range%-*}" "${range#*-}"); do
+    [ -e "/tmp/.X${display}-lock" ] && continue
+    # Xvfb writes the display's number to -displayfd once it serves it, or ends when it is taken.
+    : >"$work/ready"
+    Xvfb ":$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/ready" 2>"$work/xvfb.err" &
+    xvfb_pid=$!
+    for _ in $(seq 400); do
+        [ -s "$work/ready" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -s "$work/ready" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        export DISPLAY=":$display"
+        break
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+[ -n "$xvfb_pid" ] || { echo "no free display in $range" >&2; cat "$work/xvfb.err" >&2; exit 1; }
+
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
+
+# A home, runtime folder and settings of its own, so that nothing of the machine's desktop
+# session (if any) is used or changed.
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+unset NO_AT_BRIDGE QT_ACCESSIBILITY
+mkdir -m 700 "$work/runtime"
+export HOME="$work" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+# dbus-run-session stops the session bus, and the accessibility bus with it, when the command ends.
+dbus-run-session -- "$@"
