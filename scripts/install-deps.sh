@@ -12,7 +12,7 @@ packages=(
     ca-certificates
 )
 if [ "${1:-}" = "--test" ]; then
-    packages+=(xvfb xauth xdotool imagemagick openbox sox pulseaudio pulseaudio-utils
+    packages+=(xvfb xauth xdotool imagemagick openbox sox pulseaudio pulseaudio-utils fuse3 python3-fusepy
                clang libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file x11-utils
                reuse lintian man-db groff-base)

@@ -42,6 +42,9 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "soundfaultgame: the game did not start in %s\n", argv[1]);
             return 2;
         }
+        // The answerer looks for a box every few milliseconds: it runs only while a command
+        // does, so that the game waiting for one is as idle as the game itself.
+        game.answerer.reset();
         std::printf("ready\n");
         std::fflush(stdout);
 
@@ -57,15 +60,16 @@ int main(int argc, char *argv[])
             }
             input.append(buffer, got);
             QElapsedTimer timer;
-            game.answerer->whileShown = [&](const MessageBoxAnswerer::Box &) {
-                std::printf("box %lld\n", timer.elapsed());
-                std::fflush(stdout);
-                QTest::qWait(HoldBoxMs);
-            };
             for (qsizetype end; (end = input.indexOf('\n')) >= 0;) {
                 const QByteArray command = input.left(end).trimmed();
                 input.remove(0, end + 1);
                 timer.start();
+                game.answerer = std::make_unique<MessageBoxAnswerer>();
+                game.answerer->whileShown = [&](const MessageBoxAnswerer::Box &) {
+                    std::printf("box %lld\n", timer.elapsed());
+                    std::fflush(stdout);
+                    QTest::qWait(HoldBoxMs);
+                };
                 if (command == "win") {
                     game.answerer->script({QMessageBox::Yes});
                     game.click("plum");
@@ -76,11 +80,13 @@ int main(int argc, char *argv[])
                     game.answerer->script({QMessageBox::No, QMessageBox::Ok});
                     game.click("plum");
                 } else {
+                    game.answerer.reset();
                     std::printf("unknown %s\n", command.constData());
                     std::fflush(stdout);
                     continue;
                 }
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                game.answerer.reset();
                 std::printf("ok %s %lld\n", command.constData(), timer.elapsed());
                 std::fflush(stdout);
                 if (!game.exits.isEmpty()) {
