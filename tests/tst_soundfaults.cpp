@@ -353,6 +353,8 @@ bool SoundFaultsTest::step(const QString &name, QString &error)
         m_server.reset();
     } else if (name == QLatin1String("wait 5 s")) {
         QTest::qWait(5000);
+    } else if (name == QLatin1String("wait 1 s")) {
+        QTest::qWait(1000);
     } else if (name == QLatin1String("idle")) {
         QElapsedTimer waited;
         waited.start();
@@ -431,12 +433,15 @@ void SoundFaultsTest::gameGoesOnWhateverTheServerDoes_data()
     auto row = [](const char *name, const char *steps) {
         QTest::newRow(name) << QString::fromLatin1(steps).split(QStringLiteral(", "));
     };
+    // Before any cue and between cues: an output kept open from the first window on was killed here.
+    row("stream killed while idle, before any cue", "server, game, wait 1 s, kill streams, win, sound, quit");
     row("stream killed while idle", "server, game, sound, idle, kill streams, win, sound, quit");
     row("stream killed while playing", "server, game, playing, kill streams, answered, lose, sound, quit");
     row("sink unloaded and loaded again", "server, game, sound, idle, unload sink, win, load sink, sound, quit");
     row("stream's device removed, another sink left",
         "server, other sink, game, playing, remove the stream's sink, answered, win, sound, load sink, sound, quit");
     row("default output changed", "server, other sink, game, sound, idle, default other, sound on the other sink only, quit");
+    row("default output changed before any cue", "server, other sink, game, wait 1 s, default other, sound on the other sink only, quit");
     row("server stopped and resumed", "server, game, sound, idle, stop server, win, lose, resume server, sound, quit");
     row("server stopped at the farewell", "server, game, sound, idle, stop server, quit, resume server");
     row("server stopped at the start", "server, stop server, game, win, resume server, sound, quit");
