@@ -120,6 +120,12 @@ bool CueOutput::isPlaying(const void *owner) const
                || (m_currentOwner == owner && m_currentSerial > m_stoppedSerial));
 }
 
+bool CueOutput::isIdle() const
+{
+    std::lock_guard lock(m_mutex);
+    return !m_waiting && !m_currentOwner;
+}
+
 std::optional<WavFile> CueOutput::waitForDecision(const std::shared_ptr<const CueTicket> &ticket,
                                                   std::chrono::milliseconds limit) const
 {

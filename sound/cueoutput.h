@@ -59,6 +59,9 @@ public:
     // Whether a cue of `owner` has been asked for and is neither refused, stopped nor over.
     bool isPlaying(const void *owner) const;
 
+    // For tests: whether no cue waits and none is being read or played.
+    bool isIdle() const;
+
     // For tests and the latency benchmark: waits up to `limit` until the worker has taken or
     // refused the cue of `ticket`, and returns what it took.
     std::optional<WavFile> waitForDecision(const std::shared_ptr<const CueTicket> &ticket,
