@@ -1,30 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// How soon the win cue is heard after the winning click, against a `paplay` of the same file
-// started at that moment, on the same PulseAudio server, side by side in one run. Run it
-// through tests/with-pulseaudio.sh, which gives it a private server with a null sink:
+// What the sound output costs and how soon it is heard, on a private PulseAudio server. Run it
+// through tests/with-pulseaudio.sh, which gives it a server with a null sink; with
+// TOBRELO_PULSE_SUSPEND_IDLE=1 the server suspends an idle sink after a second:
 //
-//   QT_QPA_PLATFORM=offscreen tests/with-pulseaudio.sh build-bench/bench/bench_cuelatency [ROUNDS]
+//   TOBRELO_PULSE_SUSPEND_IDLE=1 QT_QPA_PLATFORM=offscreen \
+//       tests/with-pulseaudio.sh build-bench/bench/bench_cuelatency [ROUNDS]
 //
-// The null sink's monitor is recorded with parec all the while. Each round, in turn:
-// - game: the real game window is clicked to its win (the last letter), and the time runs
-//   from the click to the first sample above -40 dBFS on the monitor;
-// - paplay: a fresh `paplay applaus.wav` is started, and the time runs from its start;
-// - QSoundEffect: a QSoundEffect is given the file and told to play, as the sound control did
-//   before it read the cues itself.
-// Each time is counted in samples of the recording from the moment of the click or start, so
-// each includes the monitor's own delay in handing over what the sink played (a few
-// milliseconds, the same on every side). It prints the medians, the median of the per-round
-// ratios to paplay, and the median of the per-round differences.
+// It prints, in one run:
+// - the idle game's wake-ups per second (voluntary context switches of all its threads over
+//   10 s, from /proc), before any cue and after one, with the sound server and with none: the
+//   game is the real one, run as a child process (tests/soundfaultgame) that waits for a click;
+// - the sink's state while the game is idle after a cue (`pactl list sinks short`);
+// - the application name of the game's stream while a cue plays (`pactl list sink-inputs`);
+// - how soon the win cue is heard after the winning click, against a `paplay` of the same file
+//   started at that moment, side by side in one recording of the null sink's monitor. Each
+//   round, in turn: the real game window clicked to its win, the time from the click to the
+//   first sample above -40 dBFS; and a fresh `paplay applaus.wav`, the time from its start.
+//   Each time includes the monitor's own delay (a few milliseconds, the same on both sides).
+//   It prints the medians, the median of the per-round ratios and of the differences.
 #include "gamefixture.h"
+#include "monitorrecorder.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSoundEffect>
-#include <QUrl>
-#include <QtEndian>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -34,86 +39,118 @@
 
 namespace {
 
-constexpr int Rate = 44100;
-constexpr int Channels = 2;
-constexpr int FrameBytes = 2 * Channels;
-constexpr double Threshold = 0.01; // -40 dBFS
 constexpr int WaitForSoundMs = 3000;
+constexpr int IdleSeconds = 10;
 
-class Monitor : public QObject
+// Voluntary context switches of every thread of `pid`: how often it has gone to sleep and been
+// woken.
+qint64 wakeUps(qint64 pid)
+{
+    qint64 total = 0;
+    QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile status(tasks.next() + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                total += line.mid(24).trimmed().toLongLong();
+    }
+    return total;
+}
+
+QString pactl(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("pactl"), arguments);
+    process.waitForFinished(5000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The real game in a child process, idle between the commands it is sent.
+class IdleGame
 {
 public:
-    bool start(const QString &sink)
+    bool start(const QString &folder, const QProcessEnvironment &environment)
     {
-        connect(&m_parec, &QProcess::readyReadStandardOutput, this, [this] { collect(); });
-        m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
-                       QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Rate),
-                       QStringLiteral("--channels=%1").arg(Channels), QStringLiteral("--latency-msec=2")});
-        if (!m_parec.waitForStarted(10000))
+        m_game.setProcessEnvironment(environment);
+        m_game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_game.start(QStringLiteral(TOBRELO_FAULT_GAME), {folder});
+        return m_game.waitForStarted(10000) && answer("ready");
+    }
+
+    ~IdleGame()
+    {
+        m_game.kill();
+        m_game.waitForFinished(5000);
+    }
+
+    // Wake-ups per second over IdleSeconds of waiting for a click.
+    double idleWakeUpsPerSecond()
+    {
+        const qint64 before = wakeUps(m_game.processId());
+        QThread::sleep(IdleSeconds);
+        return double(wakeUps(m_game.processId()) - before) / IdleSeconds;
+    }
+
+    // Wins a game, which plays the win cue; `whilePlaying` runs while its box is up.
+    bool win(const std::function<void()> &whilePlaying)
+    {
+        m_game.write("win\n");
+        if (!answer("box"))
             return false;
-        QElapsedTimer waited;
-        waited.start();
-        while (m_data.isEmpty() && waited.elapsed() < 10000)
-            QTest::qWait(5);
-        return !m_data.isEmpty();
-    }
-
-    ~Monitor() override
-    {
-        m_parec.kill();
-        m_parec.waitForFinished(5000);
-    }
-
-    qsizetype mark()
-    {
-        collect();
-        return m_data.size() / FrameBytes;
-    }
-
-    // Frames from `from` to the first one above the threshold, or -1 when none comes in time.
-    qint64 framesToSound(qsizetype from)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        qsizetype at = from;
-        while (waited.elapsed() < WaitForSoundMs) {
-            const qsizetype to = mark();
-            for (; at < to; ++at) {
-                for (int channel = 0; channel < Channels; ++channel) {
-                    const qint16 v = qFromLittleEndian<qint16>(m_data.constData() + at * FrameBytes + 2 * channel);
-                    if (std::abs(v / 32768.0) > Threshold)
-                        return at - from;
-                }
-            }
-            QTest::qWait(1);
-        }
-        return -1;
-    }
-
-    // Waits until the monitor has been silent for `ms`.
-    void waitForSilence(int ms)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        qsizetype quietFrom = mark();
-        while (waited.elapsed() < 10000) {
-            QTest::qWait(20);
-            const qsizetype to = mark();
-            for (qsizetype at = quietFrom; at < to; ++at)
-                if (qFromLittleEndian<qint16>(m_data.constData() + at * FrameBytes) != 0)
-                    quietFrom = at + 1;
-            if (to - quietFrom >= qsizetype(ms) * Rate / 1000)
-                return;
-        }
+        QThread::msleep(300);
+        whilePlaying();
+        return answer("ok win");
     }
 
 private:
-    void collect() { m_data += m_parec.readAllStandardOutput(); }
+    bool answer(const QByteArray &start)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000) {
+            if (m_game.canReadLine()) {
+                if (m_game.readLine().startsWith(start))
+                    return true;
+                continue;
+            }
+            m_game.waitForReadyRead(50);
+        }
+        return false;
+    }
 
-    QProcess m_parec;
-    QByteArray m_data;
+    QProcess m_game;
 };
+
+// The idle game's cost with the environment given, printed.
+void measureIdle(const char *setting, const QString &folder, const QProcessEnvironment &environment, bool hasServer)
+{
+    IdleGame game;
+    if (!game.start(folder, environment)) {
+        std::printf("  %s: the game did not start\n", setting);
+        return;
+    }
+    QThread::sleep(1); // the first window settles
+    const double beforeCue = game.idleWakeUpsPerSecond();
+    QString applicationName = QStringLiteral("(no stream)");
+    game.win([&] {
+        const QRegularExpression name(QStringLiteral("application.name = \"([^\"]*)\""));
+        const auto match = name.match(pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}));
+        if (match.hasMatch())
+            applicationName = match.captured(1);
+    });
+    QThread::sleep(3); // the cue plays out, the server's idle timeout passes
+    const QString sinks = pactl({QStringLiteral("list"), QStringLiteral("sinks"), QStringLiteral("short")}).trimmed();
+    const QString sinkState = sinks.isEmpty() ? QStringLiteral("(none)") : sinks.section(u'\t', -1).trimmed();
+    const double afterCue = game.idleWakeUpsPerSecond();
+    std::printf("  %-22s idle wake-ups/s before any cue %6.1f, after one %6.1f", setting, beforeCue, afterCue);
+    if (hasServer)
+        std::printf("; sink while idle: %s; stream while a cue plays: \"%s\"", qPrintable(sinkState),
+                    qPrintable(applicationName));
+    std::printf("\n");
+    std::fflush(stdout);
+}
 
 double median(std::vector<double> values)
 {
@@ -126,7 +163,7 @@ double median(std::vector<double> values)
 
 double ms(qint64 frames)
 {
-    return frames < 0 ? NAN : frames * 1000.0 / Rate;
+    return frames < 0 ? NAN : frames * 1000.0 / monitor::SampleRate;
 }
 
 } // namespace
@@ -151,16 +188,27 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_cuelatency: the game did not start\n");
         return 1;
     }
-    Monitor monitor;
-    if (!monitor.start(sink)) {
-        std::fprintf(stderr, "bench_cuelatency: parec records nothing\n");
+    std::printf("The idle game (%d s each):\n", IdleSeconds);
+    const QProcessEnvironment withServer = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment withNone = withServer;
+    withNone.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/tobrelo-no-server"));
+    const QString folder = QDir::currentPath();
+    measureIdle("with a sound server:", folder, withServer, true);
+    measureIdle("with none:", folder, withNone, false);
+
+    monitor::MonitorRecorder monitor;
+    QString error;
+    if (!monitor.start(sink, error, 2)) {
+        std::fprintf(stderr, "bench_cuelatency: %s\n", qPrintable(error));
         return 1;
     }
 
     // Every box is answered Yes once the cue has been heard: the next game is the next round.
     qint64 gameFrames = -1;
     qsizetype clickMark = 0;
-    game.answerer->whileShown = [&](const MessageBoxAnswerer::Box &) { gameFrames = monitor.framesToSound(clickMark); };
+    game.answerer->whileShown = [&](const MessageBoxAnswerer::Box &) {
+        gameFrames = monitor.framesToSound(clickMark, WaitForSoundMs);
+    };
 
     const std::function<qint64()> sides[] = {
         [&] {
@@ -175,44 +223,33 @@ int main(int argc, char *argv[])
             QProcess paplay;
             const qsizetype from = monitor.mark();
             paplay.start(QStringLiteral("paplay"), {cue});
-            const qint64 frames = monitor.framesToSound(from);
+            const qint64 frames = monitor.framesToSound(from, WaitForSoundMs);
             paplay.kill();
             paplay.waitForFinished(5000);
             return frames;
         },
-        [&] {
-            const qsizetype from = monitor.mark();
-            auto effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl::fromLocalFile(cue));
-            effect->play();
-            const qint64 frames = monitor.framesToSound(from);
-            effect.reset();
-            return frames;
-        },
     };
-    const char *names[] = {"game (click to sound)", "paplay (start to sound)", "QSoundEffect (play to sound)"};
-    std::vector<double> times[3];
-    std::vector<double> ratios[2];
+    const char *names[] = {"game (click to sound)", "paplay (start to sound)"};
+    std::vector<double> times[2];
+    std::vector<double> ratios;
     std::vector<double> differences;
+    std::printf("\nThe win cue against paplay:\n");
     for (int round = 0; round < rounds; ++round) {
-        double taken[3];
-        for (int turn = 0; turn < 3; ++turn) {
-            const int side = (turn + round) % 3; // each side goes first in turn
+        double taken[2];
+        for (int turn = 0; turn < 2; ++turn) {
+            const int side = (turn + round) % 2; // each side goes first in turn
             taken[side] = ms(sides[side]());
             times[side].push_back(taken[side]);
             monitor.waitForSilence(150);
         }
-        ratios[0].push_back(taken[0] / taken[1]);
-        ratios[1].push_back(taken[2] / taken[1]);
+        ratios.push_back(taken[0] / taken[1]);
         differences.push_back(taken[0] - taken[1]);
-        std::printf("round %2d: game %6.1f ms, paplay %6.1f ms, QSoundEffect %6.1f ms\n", round + 1, taken[0],
-                    taken[1], taken[2]);
+        std::printf("round %2d: game %6.1f ms, paplay %6.1f ms\n", round + 1, taken[0], taken[1]);
     }
-    std::printf("\nmedians of %d rounds (including the monitor's own delay, the same on every side):\n", rounds);
-    for (int side = 0; side < 3; ++side)
+    std::printf("\nmedians of %d rounds (including the monitor's own delay, the same on both sides):\n", rounds);
+    for (int side = 0; side < 2; ++side)
         std::printf("  %-30s %6.1f ms\n", names[side], median(times[side]));
-    std::printf("  game / paplay, median of the per-round ratios:         %.2f\n", median(ratios[0]));
-    std::printf("  game - paplay, median of the per-round differences:    %+.1f ms\n", median(differences));
-    std::printf("  QSoundEffect / paplay, median of the per-round ratios: %.2f\n", median(ratios[1]));
+    std::printf("  game / paplay, median of the per-round ratios:      %.2f\n", median(ratios));
+    std::printf("  game - paplay, median of the per-round differences: %+.1f ms\n", median(differences));
     return 0;
 }

@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
+    qt6-base-dev qt6-svg-dev libpulse-dev libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-liberation fonts-comic-neue
     ca-certificates
 )
@@ -18,7 +18,7 @@ if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--test" ]; then
     packages+=(dpkg-dev file)
 fi
 if [ "${1:-}" = "--test" ]; then
-    packages+=(xvfb xauth xdotool imagemagick openbox sox pulseaudio pulseaudio-utils
+    packages+=(xvfb xauth xdotool imagemagick openbox sox pulseaudio pulseaudio-utils fuse3 python3-fusepy
                clang libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file x11-utils
                reuse lintian devscripts man-db groff-base

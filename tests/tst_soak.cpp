@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cueoutput.h"
 #include "gamefixture.h"
 #include "zabout.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -86,6 +88,13 @@ qint64 statusKiB(const QByteArray &status, const char *field)
 
 Footprint footprint()
 {
+    // A cue still on its way holds its connection to the sound server: counted only once the
+    // sound output is idle again (a cue stopped by a replay lets go of it at once).
+    QElapsedTimer waited;
+    waited.start();
+    while (!CueOutput::instance().isIdle() && waited.elapsed() < 5000)
+        QTest::qWait(5);
+
     QFile file(QStringLiteral("/proc/self/status"));
     file.open(QIODevice::ReadOnly);
     const QByteArray status = file.readAll();

@@ -4,6 +4,8 @@
 #include "endgame.h"
 #include "gamefixture.h"
 #include "mmcontrol.h"
+#include "monitorrecorder.h"
+#include "watchdog.h"
 #include "vorlap.h"
 #include "wavbuilder.h"
 
@@ -33,71 +35,13 @@
 #endif
 
 using Box = MessageBoxAnswerer::Box;
+using namespace monitor;
 
 namespace {
 
-// The sink's monitor is recorded as the server's own format, so nothing is converted on the way.
-constexpr int SampleRate = 44100;
-constexpr int RecordedChannels = 2;
-constexpr int RecordedFrameBytes = 2 * RecordedChannels;
-// A 10 ms block counts as sound above about -46 dBFS: far below any of the cues' bodies, far
-// above the exact zeros of a null sink playing nothing.
-constexpr int BlockFrames = SampleRate / 100;
-constexpr double SoundBlockRms = 0.005;
 // How long a message box stays up before it is answered: longer than any of the cues.
 constexpr int HoldBoxMs = 2500;
 
-// How loud a stretch of 16-bit audio is, in parts of full scale.
-struct Loudness
-{
-    double rms = 0;
-    double peak = 0;
-    double soundSeconds = 0; // the 10 ms blocks that hold sound, added up
-    double seconds = 0;
-};
-
-Loudness measure(QByteArrayView pcm, int channels)
-{
-    const qsizetype samples = pcm.size() / 2;
-    const qsizetype frames = samples / channels;
-    Loudness loudness;
-    if (frames == 0)
-        return loudness;
-    double total = 0;
-    double block = 0;
-    int blockFrames = 0;
-    int soundBlocks = 0;
-    for (qsizetype frame = 0; frame < frames; ++frame) {
-        for (int channel = 0; channel < channels; ++channel) {
-            const qint16 raw = qFromLittleEndian<qint16>(pcm.data() + 2 * (frame * channels + channel));
-            const double value = raw / 32768.0;
-            total += value * value;
-            block += value * value;
-            loudness.peak = std::max(loudness.peak, std::abs(value));
-        }
-        if (++blockFrames == BlockFrames) {
-            if (std::sqrt(block / (BlockFrames * channels)) > SoundBlockRms)
-                ++soundBlocks;
-            block = 0;
-            blockFrames = 0;
-        }
-    }
-    loudness.rms = std::sqrt(total / double(frames * channels));
-    loudness.soundSeconds = soundBlocks * double(BlockFrames) / SampleRate;
-    loudness.seconds = double(frames) / SampleRate;
-    return loudness;
-}
-
-QString describe(const Loudness &loudness)
-{
-    return QStringLiteral("RMS %1 (%2 dBFS), peak %3 (%4 dBFS), sound in %5 s of %6 s")
-        .arg(loudness.rms, 0, 'f', 5)
-        .arg(20 * std::log10(std::max(loudness.rms, 1e-9)), 0, 'f', 1)
-        .arg(loudness.peak, 0, 'f', 5)
-        .arg(20 * std::log10(std::max(loudness.peak, 1e-9)), 0, 'f', 1)
-        .arg(loudness.soundSeconds, 0, 'f', 2)
-        .arg(loudness.seconds, 0, 'f', 2);
-}
 
 // The samples of a 16-bit PCM mono WAV file: the body of its "data" chunk.
 QByteArray wavSamples(const QString &path)
@@ -131,132 +75,6 @@ bool copyCues()
     return true;
 }
 
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(name));
-    file.write(bytes);
-}
-
-// Records what the null sink plays, from its monitor, for as long as it runs.
-class MonitorRecorder : public QObject
-{
-public:
-    ~MonitorRecorder() override { stop(); }
-
-    bool start(const QString &sink, QString &error)
-    {
-        connect(&m_parec, &QProcess::readyReadStandardOutput, this, &MonitorRecorder::collect);
-        m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
-                       QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(SampleRate),
-                       QStringLiteral("--channels=%1").arg(RecordedChannels),
-                       QStringLiteral("--latency-msec=20")});
-        if (!m_parec.waitForStarted(10000)) {
-            error = QStringLiteral("parec did not start: ") + m_parec.errorString();
-            return false;
-        }
-        // The monitor sends a steady stream even of silence, so its first bytes say the
-        // recording runs.
-        QElapsedTimer waited;
-        waited.start();
-        while (m_data.isEmpty() && m_parec.state() == QProcess::Running && waited.elapsed() < 10000)
-            QTest::qWait(10);
-        if (m_data.isEmpty()) {
-            error = QStringLiteral("parec recorded nothing: ")
-                    + QString::fromLocal8Bit(m_parec.readAllStandardError());
-            return false;
-        }
-        return true;
-    }
-
-    // Where the recording has got to, as a position in it.
-    qsizetype mark()
-    {
-        collect();
-        return m_data.size() - m_data.size() % RecordedFrameBytes;
-    }
-
-    // Waits up to `ms` for a 10 ms block with sound after `from`, and says whether one came.
-    bool waitForSound(qsizetype from, int ms)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        for (;;) {
-            const qsizetype to = mark();
-            const qsizetype blockBytes = BlockFrames * RecordedFrameBytes;
-            for (qsizetype at = from; at + blockBytes <= to; at += blockBytes)
-                if (between(at, at + blockBytes).soundSeconds > 0)
-                    return true;
-            if (waited.elapsed() > ms)
-                return false;
-            QTest::qWait(10);
-        }
-    }
-
-    // Waits until the recording has been exactly silent for `ms`, so that what an earlier
-    // cue left in the sink has come through.
-    bool waitForSilence(int ms)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        qsizetype quietFrom = mark();
-        while (waited.elapsed() < 10000) {
-            QTest::qWait(10);
-            const qsizetype to = mark();
-            for (qsizetype at = quietFrom; at < to; at += 2)
-                if (qFromLittleEndian<qint16>(m_data.constData() + at) != 0)
-                    quietFrom = at - at % RecordedFrameBytes + RecordedFrameBytes;
-            if (to - quietFrom >= qsizetype(ms) * SampleRate / 1000 * RecordedFrameBytes)
-                return true;
-        }
-        return false;
-    }
-
-    // The longest run of exact silence between the first and the last sample above -40 dBFS
-    // in [from, to), in frames: a tone that came through whole has none.
-    qsizetype longestGap(qsizetype from, qsizetype to) const
-    {
-        auto value = [&](qsizetype frame) {
-            return qFromLittleEndian<qint16>(m_data.constData() + frame * RecordedFrameBytes) / 32768.0;
-        };
-        from /= RecordedFrameBytes;
-        to /= RecordedFrameBytes;
-        while (from < to && std::abs(value(from)) < 0.01)
-            ++from;
-        while (to > from && std::abs(value(to - 1)) < 0.01)
-            --to;
-        qsizetype longest = 0;
-        qsizetype run = 0;
-        for (qsizetype frame = from; frame < to; ++frame) {
-            run = value(frame) == 0 ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-        return longest;
-    }
-
-    Loudness between(qsizetype from, qsizetype to) const
-    {
-        return measure(QByteArrayView(m_data).sliced(from, to - from), RecordedChannels);
-    }
-
-    void stop()
-    {
-        if (m_parec.state() == QProcess::NotRunning)
-            return;
-        m_parec.terminate();
-        if (!m_parec.waitForFinished(5000))
-            m_parec.kill();
-        m_parec.waitForFinished(5000);
-    }
-
-private:
-    void collect() { m_data += m_parec.readAllStandardOutput(); }
-
-    QProcess m_parec;
-    QByteArray m_data;
-};
 
 // What the player would hear while one message box was up.
 struct HeldBox
@@ -269,40 +87,6 @@ struct HeldBox
 };
 
 
-// Ends the whole test program with a message when the work it watches has not come back in
-// time: a cue that blocks the program fails the run at once instead of hanging it.
-class Watchdog
-{
-public:
-    Watchdog(const char *what, std::chrono::seconds limit) : m_what(what)
-    {
-        m_thread = std::thread([this, limit] {
-            std::unique_lock lock(m_mutex);
-            if (!m_done.wait_for(lock, limit, [this] { return m_isDone; })) {
-                std::fprintf(stderr, "FAIL! still blocked after %lld s: %s\n", qint64(limit.count()), m_what);
-                std::fflush(stderr);
-                std::_Exit(3);
-            }
-        });
-    }
-
-    ~Watchdog()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_isDone = true;
-        }
-        m_done.notify_one();
-        m_thread.join();
-    }
-
-private:
-    const char *m_what;
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_isDone = false;
-    std::thread m_thread;
-};
 
 // How a hostile cue is put in place of a file.
 enum class Hostile {
@@ -379,7 +163,10 @@ void addCueTable()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("plays");
+    // The peak heard on the stereo null sink, from a tone at half of full scale: 0 for a cue
+    // that must stay silent. A sound of more than two channels is mixed down with the centre
+    // at -3 dB and each side scaled to a sum of 1 (WavFile::downmixWeights()).
+    QTest::addColumn<double>("peak");
 
     using F = WavBuilder::Format;
     using B = WavBuilder;
@@ -389,41 +176,53 @@ void addCueTable()
     const QByteArray tone = pcm16.tone(Seconds);
     auto plain = [&](const WavBuilder &b) { return b.file(b.tone(Seconds)); };
 
-    QTest::newRow("16-bit mono 44100") << none << plain(pcm16) << true;
+    QTest::newRow("16-bit mono 44100") << none << plain(pcm16) << 0.5;
     QTest::newRow("odd LIST/INFO before fmt")
-        << none << B::riff({B::infoChunk(), B::chunk("fmt ", pcm16.fmtBody()), B::chunk("data", tone)}) << true;
+        << none << B::riff({B::infoChunk(), B::chunk("fmt ", pcm16.fmtBody()), B::chunk("data", tone)}) << 0.5;
     QTest::newRow("odd chunk between fmt and data")
-        << none << B::riff({B::chunk("fmt ", pcm16.fmtBody()), B::chunk("junk", "abc"), B::chunk("data", tone)}) << true;
+        << none << B::riff({B::chunk("fmt ", pcm16.fmtBody()), B::chunk("junk", "abc"), B::chunk("data", tone)}) << 0.5;
     const WavBuilder u8 = WavBuilder::of(F::Pcm, 1, 22050, 8);
     QTest::newRow("odd-length data, 8-bit mono 22050, LIST after")
-        << none << B::riff({B::chunk("fmt ", u8.fmtBody()), B::chunk("data", u8.tone(Seconds) + 'x'), B::infoChunk()}) << true;
+        << none << B::riff({B::chunk("fmt ", u8.fmtBody()), B::chunk("data", u8.tone(Seconds) + 'x'), B::infoChunk()}) << 0.5;
     QTest::newRow("data before fmt")
-        << none << B::riff({B::chunk("data", tone), B::chunk("fmt ", pcm16.fmtBody())}) << true;
-    QTest::newRow("extensible 16-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 16, true)) << true;
-    QTest::newRow("extensible float stereo 44100") << none << plain(WavBuilder::of(F::Float, 2, 44100, 32, true)) << true;
-    QTest::newRow("24-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 24)) << true;
-    QTest::newRow("32-bit mono 22050") << none << plain(WavBuilder::of(F::Pcm, 1, 22050, 32)) << true;
-    QTest::newRow("float 32 mono 48000") << none << plain(WavBuilder::of(F::Float, 1, 48000, 32)) << true;
-    QTest::newRow("float 64 stereo 22050") << none << plain(WavBuilder::of(F::Float, 2, 22050, 64)) << true;
-    QTest::newRow("6 channels 16-bit 44100") << none << plain(WavBuilder::of(F::Pcm, 6, 44100, 16)) << true;
+        << none << B::riff({B::chunk("data", tone), B::chunk("fmt ", pcm16.fmtBody())}) << 0.5;
+    QTest::newRow("extensible 16-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 16, true)) << 0.5;
+    QTest::newRow("extensible float stereo 44100") << none << plain(WavBuilder::of(F::Float, 2, 44100, 32, true)) << 0.5;
+    QTest::newRow("24-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 24)) << 0.5;
+    QTest::newRow("32-bit mono 22050") << none << plain(WavBuilder::of(F::Pcm, 1, 22050, 32)) << 0.5;
+    QTest::newRow("float 32 mono 48000") << none << plain(WavBuilder::of(F::Float, 1, 48000, 32)) << 0.5;
+    QTest::newRow("float 64 stereo 22050") << none << plain(WavBuilder::of(F::Float, 2, 22050, 64)) << 0.5;
+    QTest::newRow("6 channels 16-bit 44100") << none << plain(WavBuilder::of(F::Pcm, 6, 44100, 16)) << 0.5;
+    // The tone in the centre only, every other channel silent: heard through the downmix.
+    const auto centreOnly = [&](int channels) {
+        const WavBuilder b = WavBuilder::of(F::Pcm, channels, 44100, 16);
+        QByteArray samples;
+        const QByteArray mono = pcm16.tone(Seconds);
+        for (qsizetype at = 0; at + 2 <= mono.size(); at += 2)
+            for (int channel = 0; channel < channels; ++channel)
+                samples += channel == 2 ? mono.mid(at, 2) : QByteArray(2, '\0');
+        return b.file(samples);
+    };
+    QTest::newRow("5.1, centre only") << none << centreOnly(6) << 0.5 * WavFile::downmixWeights(6, 2).left;
+    QTest::newRow("3.0, centre only") << none << centreOnly(3) << 0.5 * WavFile::downmixWeights(3, 2).left;
     const QByteArray whole = pcm16.file(tone);
-    QTest::newRow("truncated: plays what is there") << none << whole.left(whole.size() / 2) << true;
+    QTest::newRow("truncated: plays what is there") << none << whole.left(whole.size() / 2) << 0.5;
 
-    QTest::newRow("header cut short") << none << whole.left(30) << false;
-    QTest::newRow("no samples") << none << pcm16.file({}) << false;
-    QTest::newRow("mu-law") << none << [] { WavBuilder b = WavBuilder::of(F::Pcm, 1, 8000, 8); b.formatTag = 7; return b.file(b.tone(0.4)); }() << false;
-    QTest::newRow("random bytes") << none << randomBytes(20000) << false;
-    QTest::newRow("random bytes after a RIFF header") << none << "RIFF\xff\xff\xff\xffWAVE" + randomBytes(20000) << false;
-    QTest::newRow("empty") << none << QByteArray() << false;
-    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray() << false;
-    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray() << false;
-    QTest::newRow("huge sparse file, 1 GiB") << int(Hostile::HugeSparse) << whole << false;
+    QTest::newRow("header cut short") << none << whole.left(30) << 0.0;
+    QTest::newRow("no samples") << none << pcm16.file({}) << 0.0;
+    QTest::newRow("mu-law") << none << [] { WavBuilder b = WavBuilder::of(F::Pcm, 1, 8000, 8); b.formatTag = 7; return b.file(b.tone(0.4)); }() << 0.0;
+    QTest::newRow("random bytes") << none << randomBytes(20000) << 0.0;
+    QTest::newRow("random bytes after a RIFF header") << none << "RIFF\xff\xff\xff\xffWAVE" + randomBytes(20000) << 0.0;
+    QTest::newRow("empty") << none << QByteArray() << 0.0;
+    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray() << 0.0;
+    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray() << 0.0;
+    QTest::newRow("huge sparse file, 1 GiB") << int(Hostile::HugeSparse) << whole << 0.0;
     QTest::newRow("valid, just over 16 MiB") << none
-        << pcm16.file(QByteArray(MMControl::MaxCueBytes, '\x10')) << false;
+        << pcm16.file(QByteArray(MMControl::MaxCueBytes, '\x10')) << 0.0;
 #ifdef Q_OS_UNIX
-    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray() << false;
-    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray() << false;
-    QTest::newRow("device") << int(Hostile::Device) << QByteArray() << false;
+    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray() << 0.0;
+    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray() << 0.0;
+    QTest::newRow("device") << int(Hostile::Device) << QByteArray() << 0.0;
 #endif
 }
 
@@ -494,12 +293,11 @@ void SoundTest::playCueMakesTheThreeSettingsInOrder()
     const std::optional<WavFile> expected = WavFile::parse(file.readAll());
     QVERIFY(expected);
 
-    // Naming the file reads nothing; "open" reads the file named; "play" plays it.
+    // Naming the file and "open" read nothing; "play" has the file named read and played.
     control.setFileName(cue);
     QVERIFY(!control.cue());
     control.setCommand(QStringLiteral("open"));
-    QVERIFY(control.cue());
-    QCOMPARE(control.cue()->frameCount(), expected->frameCount());
+    QVERIFY(!control.cue());
     QVERIFY(!control.isPlaying());
 
     PlayCue(control, cue);
@@ -576,8 +374,11 @@ void SoundTest::controlIsAHiddenChildOfTheWindowAndDiesWithIt()
     PlayCue(control, QStringLiteral("applaus.wav"));
     const QPointer<MMControl> alive = &control;
     const bool hasSound = !qEnvironmentVariableIsEmpty("TOBRELO_PULSE_SINK");
-    QCOMPARE(control.isPlaying(), hasSound);
-    QCOMPARE(CueOutput::instance().isPlaying(&control), hasSound);
+    QVERIFY(control.cue());
+    if (hasSound) {
+        QVERIFY(control.isPlaying());
+        QVERIFY(CueOutput::instance().isPlaying(&control));
+    }
     {
         Watchdog watchdog("deleting a window whose cue plays", std::chrono::seconds(10));
         delete window.data();
@@ -599,7 +400,8 @@ void SoundTest::cueTakesOnlyWhatItCanPlay()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, content);
-    QFETCH(bool, plays);
+    QFETCH(double, peak);
+    const bool plays = peak > 0;
     GameFixture game;
     const int held = putCue(QStringLiteral("applaus.wav"), Hostile(kind), content);
     {
@@ -621,6 +423,7 @@ void SoundTest::hostileCueNeitherBlocksNorStopsTheGame_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("plays"); // what there is of it
     QByteArray cue;
     {
         QFile file(dataFile("applaus.wav"));
@@ -628,18 +431,18 @@ void SoundTest::hostileCueNeitherBlocksNorStopsTheGame_data()
             cue = file.readAll();
     }
     const int none = int(Hostile::None);
-    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray();
-    QTest::newRow("empty") << none << QByteArray();
-    QTest::newRow("text") << none << QByteArray("This is not a sound.\r\n");
-    QTest::newRow("header cut short") << none << cue.left(30);
-    QTest::newRow("samples cut short") << none << cue.left(cue.size() / 2);
-    QTest::newRow("random bytes") << none << randomBytes(5000);
-    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray();
-    QTest::newRow("huge sparse file") << int(Hostile::HugeSparse) << cue.left(44);
+    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray() << false;
+    QTest::newRow("empty") << none << QByteArray() << false;
+    QTest::newRow("text") << none << QByteArray("This is not a sound.\r\n") << false;
+    QTest::newRow("header cut short") << none << cue.left(30) << false;
+    QTest::newRow("samples cut short") << none << cue.left(cue.size() / 2) << true;
+    QTest::newRow("random bytes") << none << randomBytes(5000) << false;
+    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray() << false;
+    QTest::newRow("huge sparse file") << int(Hostile::HugeSparse) << cue.left(44) << false;
 #ifdef Q_OS_UNIX
-    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray();
-    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray();
-    QTest::newRow("device") << int(Hostile::Device) << QByteArray();
+    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray() << false;
+    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray() << false;
+    QTest::newRow("device") << int(Hostile::Device) << QByteArray() << false;
 #endif
 }
 
@@ -650,6 +453,7 @@ void SoundTest::hostileCueNeitherBlocksNorStopsTheGame()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, content);
+    QFETCH(bool, plays);
     GameFixture game;
     QVERIFY(copyCues());
     const int heldWin = putCue(QStringLiteral("applaus.wav"), Hostile(kind), content);
@@ -681,8 +485,7 @@ void SoundTest::hostileCueNeitherBlocksNorStopsTheGame()
         QVERIFY(!window);
     }
     // Only a cue cut short is played (what there is of it); the farewell plays.
-    const QString cut = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("samples cut short")
-                            ? QStringLiteral("applaus.wav") : QStringLiteral("none");
+    const QString cut = plays ? QStringLiteral("applaus.wav") : QStringLiteral("none");
     QCOMPARE(cuesAtBoxes, QStringList({cut, cut == QLatin1String("none") ? cut : loss, "einde.wav"}));
     closeDescriptor(heldWin);
     closeDescriptor(heldLoss);
@@ -699,7 +502,8 @@ void SoundTest::cuePlaysOrStaysSilent()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, content);
-    QFETCH(bool, plays);
+    QFETCH(double, peak);
+    const bool plays = peak > 0;
     REQUIRE_PULSE_SINK(sink);
     GameFixture game;
     QVERIFY(copyCues());
@@ -723,8 +527,8 @@ void SoundTest::cuePlaysOrStaysSilent()
     qInfo("%s", qPrintable(describe(loudness)));
     QCOMPARE(heard, plays);
     if (plays) {
-        // The tone is at half of full scale: samples misread come out as noise or clipping.
-        QVERIFY2(loudness.peak > 0.4 && loudness.peak < 0.6, qPrintable(describe(loudness)));
+        // Samples misread come out as noise or clipping, channels dropped as silence.
+        QVERIFY2(loudness.peak > 0.8 * peak && loudness.peak < 1.2 * peak, qPrintable(describe(loudness)));
         QVERIFY2(loudness.soundSeconds > 0.1, qPrintable(describe(loudness)));
     } else {
         QCOMPARE(loudness.peak, 0.0);

@@ -8,7 +8,9 @@
 #
 #   tests/with-pulseaudio.sh COMMAND [ARGUMENTS...]
 #
-# The command learns the sink's name from TOBRELO_PULSE_SINK. Where PulseAudio is not
+# The command learns the sink's name from TOBRELO_PULSE_SINK. With TOBRELO_PULSE_SUSPEND_IDLE=1
+# the server also suspends a sink idle for a second (module-suspend-on-idle), as a desktop's
+# server does after its own timeout. Where PulseAudio is not
 # installed the command still runs, with TOBRELO_PULSE_MISSING saying why, so it can skip what
 # needs the server. A server that is installed but does not start is a failure.
 set -uo pipefail
@@ -71,13 +73,19 @@ unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 export PULSE_CLIENTCONFIG="$dir/client.conf"
 echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
 
-# -n: no default script, so nothing but the two modules loaded here. Run as root (as in CI)
+suspend=()
+if [ "${TOBRELO_PULSE_SUSPEND_IDLE:-}" = 1 ]; then
+    suspend=(--load="module-suspend-on-idle timeout=1")
+fi
+
+# -n: no default script, so nothing but the modules loaded here. Run as root (as in CI)
 # the server warns that it is meant for a user session, and works.
 "${orphan_guard[@]}" timeout --kill-after=5 "$server_limit" pulseaudio \
     --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
     -n --log-target=file:"$dir/server.log" --log-level=notice \
     --load="module-null-sink sink_name=$sink rate=44100 channels=2 format=s16le" \
     --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
+    "${suspend[@]}" \
     </dev/null &
 server=$!
 

@@ -6,14 +6,14 @@
 # Windows finds DLLs beside the program, and Qt its plugins in folders there. There is no
 # windeployqt for a cross-build, so the lists are kept here.
 
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Multimedia
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network
         RUNTIME DESTINATION .)
 
-# The window system, the native look of the message boxes, the image readers and the sound back
-# end. The classic style the frames keep is built into Qt Widgets.
+# The window system, the native look of the message boxes and the image readers (the cues play
+# through the system's own PlaySound). The classic style the frames keep is built into Qt Widgets.
 cmake_path(SET qt_plugins NORMALIZE "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 # Of the platforms only the Windows one: the others (offscreen, minimal, Direct2D) are for tests.
-foreach(kind_and_files platforms:qwindows.dll styles:*.dll imageformats:*.dll multimedia:*.dll)
+foreach(kind_and_files platforms:qwindows.dll styles:*.dll imageformats:*.dll)
     string(REPLACE ":" ";" kind_and_files "${kind_and_files}")
     list(GET kind_and_files 0 kind)
     list(GET kind_and_files 1 files)
