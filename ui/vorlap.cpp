@@ -191,7 +191,7 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
 
     createLetterButtons();
     createMenus();
-    m_letters->button(1)->setFocus();
+    m_letterButtons->button(1)->setFocus();
 
     connect(m_letterButtons, &QButtonGroup::idClicked, this, &Vorlap::letterClicked);
     connect(Trigger, &QLineEdit::textChanged, this, &Vorlap::Trigger_Change);
