@@ -9,6 +9,7 @@
 // a deadline kept by the main loop's own timer, so a stopped server, a killed stream or a
 // device gone ends the cue instead of holding the worker.
 #include "cuesink.h"
+#include "maker.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -24,8 +25,8 @@ constexpr pa_usec_t EndMargin = 1500 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t BufferLength = 200 * PA_USEC_PER_MSEC;
 
 // The names a mixer shows for the game: those of its desktop entry.
-constexpr char ApplicationName[] = "Tobrelo";
-constexpr char ApplicationId[] = "org.example.Tobrelo";
+constexpr const char *ApplicationName = ProductName;
+constexpr const char *ApplicationId = AppId;
 
 class PulseCueSink final : public CueSink
 {
@@ -164,6 +165,10 @@ CueSink::Outcome PulseCueSink::play(const RenderedCue &cue, const std::function<
             pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, ApplicationId);
             pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, ApplicationId);
             pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
+            // A cue is a few hundred kilobytes at most, sent once: the socket carries it well.
+            // With shared memory, a connection closed while a cue was cut off left its memory
+            // pool's descriptor open in libpulse, a few more over a long evening of games.
+            pa_proplist_sets(properties, "context.force.disable.shm", "yes");
             playback.context = pa_context_new_with_proplist(pa_mainloop_get_api(loop), ApplicationName, properties);
             pa_proplist_free(properties);
             if (!playback.context)
