@@ -203,13 +203,32 @@ build_svgtopng() {
     cmake --build "$build_dir/host-tools" --parallel "$jobs" >/dev/null
 }
 
+# The game's own code is built hardened where MinGW can: a stack protector and the checked
+# string functions (both from MinGW's libssp, which the folder carries). ASLR (dynamic base,
+# high-entropy) and DEP (NX) are binutils' defaults for PE programs; they are asked for all
+# the same, so that an older linker gives them too. No time stamp goes into the programs.
+hardening_compile_flags="-fstack-protector-strong -D_FORTIFY_SOURCE=2"
+hardening_link_flags="-fstack-protector-strong -Wl,--dynamicbase,--nxcompat,--high-entropy-va -Wl,--no-insert-timestamp"
+
 build_game() {
+    # One date for everything that records one (Qt's resource compiler, the zip's entries):
+    # the last commit's, or the one the caller gives.
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) \
+            || SOURCE_DATE_EPOCH=$(stat -c %Y "$source_dir/CMakeLists.txt")
+    fi
+    export SOURCE_DATE_EPOCH
     say "Building svgtopng for this machine"
     build_svgtopng
     say "Cross-building Tobrelo and its tests"
+    # The tests run under Wine, through CTest's emulator for cross-built programs.
     cmake -S "$source_dir" -B "$build_dir/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt_cache/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+        -DCMAKE_C_FLAGS="$hardening_compile_flags" -DCMAKE_CXX_FLAGS="$hardening_compile_flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$hardening_link_flags" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$hardening_link_flags" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh;$qt_cache" \
         -DCMAKE_STRIP="$(command -v x86_64-w64-mingw32-strip)" \
         -DTOBRELO_SVGTOPNG="$build_dir/host-tools/svgtopng" >/dev/null
     cmake --build "$build_dir/build" --parallel "$jobs"
@@ -217,12 +236,28 @@ build_game() {
     say "Packing the zip and the installer"
     rm -f "$build_dir"/tobrelo-*-win64.zip "$build_dir"/tobrelo-*-win64-setup.exe
     (cd "$build_dir/build" && cpack -B "$build_dir/cpack" >/dev/null)
+    repack_zip "$build_dir"/cpack/tobrelo-*-win64.zip
     mv "$build_dir"/cpack/tobrelo-*-win64.zip "$build_dir"/cpack/tobrelo-*-win64-setup.exe "$build_dir/"
     rm -rf "$build_dir/cpack"
     local package
     for package in "$build_dir"/tobrelo-*-win64.zip "$build_dir"/tobrelo-*-win64-setup.exe; do
         say "  $(basename "$package"): $(du -k "$package" | cut -f1) KiB"
     done
+}
+
+# CPack's zip takes each file's time and order from the build. The same folder is packed again
+# in name order, every entry dated SOURCE_DATE_EPOCH, without owners or other extra fields,
+# so that two builds of one commit give the same zip.
+repack_zip() {
+    local zip_file=$1 staging
+    staging=$(mktemp -d)
+    unzip -q "$zip_file" -d "$staging"
+    chmod -R u=rwX,go=rX "$staging"
+    find "$staging" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    rm "$zip_file"
+    (cd "$staging" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort \
+        | TZ=UTC zip -X -D -q -9 "$zip_file" -@)
+    rm -rf "$staging"
 }
 
 main() {

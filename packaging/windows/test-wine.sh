@@ -4,7 +4,9 @@
 #
 # Tests the Windows build that packaging/windows/build.sh made, under Wine on a private Xvfb
 # display with a fresh Wine prefix in build-windows/wineprefix:
-#   - the cross-built QTest programs that need nothing Linux-only;
+#   - the test suite, run by CTest in the Windows build folder: every test of
+#     tests/CMakeLists.txt that is not marked there as Linux-only, each started under Wine by
+#     packaging/windows/wine-run.sh (the build's CMAKE_CROSSCOMPILING_EMULATOR);
 #   - the game from the unzipped zip, in its own folder: the window's size, a lost and a won
 #     game played with clicks, both end-of-game questions, the farewell, exit status 0;
 #   - a folder without the word list: the error box and exit status 1;
@@ -18,23 +20,16 @@ set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
-qt_version=6.4.2
-qt_cache=${TOBRELO_QT_CACHE:-/var/cache/tobrelo/qt-$qt_version-mingw64}
 build_dir=$source_dir/build-windows
 build=$build_dir/build
 out=$build_dir/wine-test
 
-# Tests that need nothing Linux-only: tst_pictures reads the SVGs with Qt Svg, the soak and the
-# sound test need tests/with-pulseaudio.sh; none of those is built for Windows.
-qtests=(tst_wordlist tst_game tst_gamewindow tst_endgame tst_menus tst_accessibility tst_picturedrawing
-        tst_smallscreen tst_words)
-
-for tool in wine Xvfb xdotool xwininfo xprop import unzip strings; do
+for tool in wine Xvfb xdotool xwininfo xprop import unzip strings ctest; do
     command -v "$tool" >/dev/null || { echo "test-wine: $tool is missing"; exit 100; }
 done
 zip=$(ls "$build_dir"/tobrelo-*-win64.zip 2>/dev/null | head -n 1)
 setup=$(ls "$build_dir"/tobrelo-*-win64-setup.exe 2>/dev/null | head -n 1)
-if [ -z "$zip" ] || [ -z "$setup" ] || [ ! -e "$build/tst_game.exe" ]; then
+if [ -z "$zip" ] || [ -z "$setup" ] || [ ! -e "$build/CTestTestfile.cmake" ]; then
     echo "test-wine: no Windows build in $build_dir; run packaging/windows/build.sh first"
     exit 100
 fi
@@ -79,29 +74,19 @@ timeout 300 wine wineboot --init >"$out/wineboot.log" 2>&1
 timeout 120 wineserver -w
 
 # ---------------------------------------------------------------------------------------------
-# The QTest programs, from the build tree (Qt puts a Windows build's programs in its top folder),
-# with the cached Qt's libraries and plugins.
-mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-mingw_threads=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
-test_path="$(winpath "$qt_cache/bin");$(winpath "$mingw_runtime");$(winpath "$mingw_threads")"
-for test in "${qtests[@]}"; do
-    result=$out/$test.txt
-    # As tests/CMakeLists.txt runs them: tst_smallscreen at three times the size.
-    scale=1
-    [ "$test" = tst_smallscreen ] && scale=3
-    (cd "$out" && WINEPATH="$test_path" WINEQT_QPA_PLATFORM=offscreen WINEQT_SCALE_FACTOR=$scale \
-        WINEQT_PLUGIN_PATH="$(winpath "$qt_cache/plugins")" \
-        timeout 600 wine "$build/$test.exe" -o "$(winpath "$result"),txt" >/dev/null 2>&1)
-    status=$?
-    totals=$(grep -a '^Totals:' "$result" 2>/dev/null | tr -d '\r')
-    if [ "$status" -eq 0 ] && [ -n "$totals" ]; then
-        pass "$test: $totals"
-    else
-        fail "$test (status $status): ${totals:-no result}; see $result"
-        grep -a -E '^(FAIL!|   Loc:|   Actual|   Expected)' "$result" 2>/dev/null | head -n 12
-    fi
-    grep -a '^SKIP' "$result" 2>/dev/null | tr -d '\r' | sed 's/^/      /'
-done
+# The test suite, as on Linux, each test under Wine through the build's emulator.
+say "The test suite under Wine"
+(cd "$build" && ctest --output-on-failure --timeout 600 --output-log "$out/ctest.log") \
+    > "$out/ctest-output.txt" 2>&1
+status=$?
+summary=$(grep -a -E '^[0-9]+% tests passed' "$out/ctest-output.txt")
+if [ "$status" -eq 0 ] && [ -n "$summary" ]; then
+    pass "ctest: $summary"
+else
+    fail "ctest (status $status): ${summary:-no summary}; see $out/ctest-output.txt"
+    sed -n '/The following tests FAILED/,$p' "$out/ctest-output.txt"
+fi
+grep -a -E '^ *[0-9]+/[0-9]+ Test +#' "$out/ctest-output.txt" | sed 's/^/      /'
 
 # ---------------------------------------------------------------------------------------------
 # The game from the zip, unzipped as a player would.
