@@ -10,7 +10,8 @@
 #   - the game from the unzipped zip, in its own folder: the window's size, a lost and a won
 #     game played with clicks, both end-of-game questions, the farewell, exit status 0;
 #   - a folder without the word list: the error box and exit status 1;
-#   - the win cue on a private PulseAudio server's null sink (reported, see below);
+#   - the win, loss and farewell cues on a private PulseAudio server's null sink, measured
+#     against their files (reported, see below);
 #   - the installer, silently, for the current user and for all users: the Start-menu
 #     shortcut starts the game in the folder holding the word list, and the uninstaller
 #     leaves nothing behind.
@@ -265,50 +266,86 @@ status=$?
     || fail "without the word list the game ended with status $status"
 
 # ---------------------------------------------------------------------------------------------
-# The win cue, on a private PulseAudio server's null sink (tests/with-pulseaudio.sh), through
-# Wine's PulseAudio driver. Reported, not counted as a failure: Wine 8 cannot set up the
-# Media Foundation resampler that Qt 6.4's Windows audio output may ask for.
+# The three cues of a game from the zip, each recorded from a private PulseAudio server's null
+# sink (tests/with-pulseaudio.sh) through Wine's PulseAudio driver, and measured against its
+# file: the length from the first to the last sample above 1 % of full scale, and the peak.
+# Reported, not counted as a failure: how the cues sound on Windows is the sound output's own
+# work, which tst_sound checks.
 sound_check() {
     export DISPLAY=$TOBRELO_DISPLAY
-    parec -d "$TOBRELO_PULSE_SINK.monitor" --format=s16le --rate=44100 --channels=2 --raw \
-        > "$out/win-cue.raw" &
-    local recorder=$!
-    (cd "$play_folder" && exec timeout 100 wine tobrelo.exe) >"$out/sound-game.log" 2>&1 &
+    local recorder=
+    record() { # NAME
+        parec -d "$TOBRELO_PULSE_SINK.monitor" --format=s16le --rate=44100 --channels=2 --raw \
+            > "$out/$1-cue.raw" &
+        recorder=$!
+        sleep 1
+    }
+    # The cue is at most a few seconds long; the recording stops before the next one starts.
+    stop_recording() {
+        sleep 4
+        kill "$recorder"
+        wait "$recorder" 2>/dev/null
+    }
+    (cd "$play_folder" && exec timeout 150 wine tobrelo.exe) >"$out/sound-game.log" 2>&1 &
     local game_pid=$!
     local game box
     game=$(find_window '^Tobrelo$' 60)
-    [ -n "$game" ] || { echo "sound: no game window"; kill "$recorder"; return 1; }
+    [ -n "$game" ] || { echo "sound: no game window"; return 1; }
     sleep 2
     menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
+    record win
     click_letter "$game" b
     click_letter "$game" e
     box=$(find_window '^Congratulations!$' 20)
-    # The recording holds the win cue alone: it stops before the farewell's cue.
-    sleep 4
-    kill "$recorder"
-    wait "$recorder" 2>/dev/null
+    stop_recording
+    [ -n "$box" ] && keys "$box" Return
+    sleep 2
+    game=$(find_window '^Tobrelo$' 40)
+    menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
+    record loss
+    for letter in a c d f g h i j k l; do
+        click_letter "$game" "$letter"
+    done
+    box=$(find_window '^You lose!$' 20)
+    stop_recording
+    record farewell
     [ -n "$box" ] && keys "$box" alt+n
     box=$(find_window '^See you$' 20)
+    stop_recording
     [ -n "$box" ] && keys "$box" Return
     wait "$game_pid"
-    python3 - "$out/win-cue.raw" <<'PEAK'
-import array, sys
-data = open(sys.argv[1], 'rb').read()
-samples = array.array('h', data[:len(data) // 2 * 2])
-peak = max((abs(s) for s in samples), default=0)
-print(f"sound: {len(samples) // 2 / 44100:.1f} s recorded, peak {peak} of 32767")
-PEAK
+    python3 - "$out" "$play_folder" <<'MEASURE'
+import array, sys, wave
+out, folder = sys.argv[1], sys.argv[2]
+
+def measure(samples, channels, rate, full_scale):
+    loud = [i for i, s in enumerate(samples) if abs(s) > full_scale / 100]
+    length = (loud[-1] - loud[0] + 1) / channels / rate if loud else 0.0
+    return length, max((abs(s) for s in samples), default=0)
+
+for name, cue in (("win", "applaus.wav"), ("loss", "af.wav"), ("farewell", "einde.wav")):
+    with wave.open(f"{folder}/{cue}") as w:
+        assert w.getsampwidth() == 2
+        data = array.array("h", w.readframes(w.getnframes()))
+        file_length, file_peak = measure(data, w.getnchannels(), w.getframerate(), 32768)
+    raw = open(f"{out}/{name}-cue.raw", "rb").read()
+    recorded = array.array("h", raw[:len(raw) // 2 * 2])
+    length, peak = measure(recorded, 2, 44100, 32768)
+    print(f"sound: {name} cue {cue}: recorded {length:.2f} s, peak {peak} of 32767;"
+          f" the file {file_length:.2f} s, peak {file_peak}")
+MEASURE
 }
 if command -v pulseaudio >/dev/null && command -v parec >/dev/null; then
-    say "The win cue on a null sink"
+    say "The cues on a null sink"
     export -f sound_check find_window size_of keys click_letter px
     export out play_folder client_height client_width menu_height
     sound_report=$(TOBRELO_DISPLAY=$DISPLAY "$source_dir/tests/with-pulseaudio.sh" bash -c sound_check 2>&1 | tail -n 3)
     echo "$sound_report"
-    if grep -q 'peak [1-9][0-9][0-9]' <<<"$sound_report"; then
-        pass "the win cue reached the null sink"
+    silent=$(grep -c 'peak [0-9]\{1,2\} of' <<<"$sound_report")
+    if [ "$(grep -c '^sound: .* cue ' <<<"$sound_report")" -eq 3 ] && [ "$silent" -eq 0 ]; then
+        pass "the win, loss and farewell cues reached the null sink"
     else
-        echo "NOTE: the win cue did not reach the null sink under Wine (see $out/sound-game.log)"
+        echo "NOTE: not every cue reached the null sink under Wine (see $out/sound-game.log)"
     fi
 else
     echo "NOTE: sound not checked: PulseAudio is not installed"

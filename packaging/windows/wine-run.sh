@@ -13,6 +13,12 @@
 # prefix is WINEPREFIX, by default build-windows/wineprefix, made on first use. Where no
 # DISPLAY is set the program gets a private Xvfb display for its run. The exit status is the
 # program's.
+#
+# Under tests/with-pulseaudio.sh (TOBRELO_PULSE_SINK set) the null sink's monitor is recorded
+# here, on the Linux side, for the program's whole run: a Windows program under Wine can start
+# parec but not read its output. TOBRELO_PULSE_RECORDING gives the program the recording's
+# Windows path; it grows as parec writes it, as raw 16-bit little-endian stereo at 44100 Hz,
+# the sink's own format.
 set -uo pipefail
 
 [ $# -ge 2 ] || { echo "usage: $0 QT-FOLDER PROGRAM.exe [ARGUMENTS...]" >&2; exit 2; }
@@ -41,6 +47,8 @@ done
 xvfb_pid=
 display_file=
 child=
+recorder=
+recording=
 cleanup() {
     if [ -n "$child" ] && kill -0 "$child" 2>/dev/null; then
         kill -TERM "$child" 2>/dev/null
@@ -52,6 +60,11 @@ cleanup() {
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
     fi
+    if [ -n "$recorder" ]; then
+        kill "$recorder" 2>/dev/null
+        wait "$recorder" 2>/dev/null
+    fi
+    [ -n "$recording" ] && rm -f "$recording"
     [ -n "$display_file" ] && rm -f "$display_file"
 }
 trap cleanup EXIT
@@ -77,6 +90,14 @@ mkdir -p "$(dirname "$WINEPREFIX")"
         timeout 120 wineserver -w
     fi
 ) 9>"$WINEPREFIX.lock"
+
+if [ -n "${TOBRELO_PULSE_SINK:-}" ] && command -v parec >/dev/null; then
+    recording=$(mktemp "${TMPDIR:-/tmp}/tobrelo-recording.XXXXXX")
+    parec --device="$TOBRELO_PULSE_SINK.monitor" --raw --format=s16le --rate=44100 --channels=2 \
+        --latency-msec=20 > "$recording" &
+    recorder=$!
+    export TOBRELO_PULSE_RECORDING=$(winpath "$recording")
+fi
 
 # In the background, so that a TERM from ctest's timeout is handled at once.
 wine "$@" &
