@@ -175,9 +175,12 @@ build_qt() {
     # image formats, with Qt's bundled third-party libraries. The game plays its cues through
     # Windows' own PlaySound and draws its pictures from PNGs rendered on the build machine, so
     # neither Qt Multimedia nor Qt Svg is built, and none of Network, Concurrent, Xml, SQL,
-    # print support, the Direct2D platform or the JPEG reader. Tablet events need wintab, which
-    # the archive's source leaves out. OpenGL and SSL are switched off through their INPUT_
-    # options (FEATURE_opengl/ssl=OFF fails late in the build).
+    # print support or the JPEG reader. Direct2D stays on: Qt Gui's DirectWrite font database,
+    # which the windows platform plugin uses, is built only with it (without it the plugin
+    # fails to link); only the separate Direct2D platform plugin (Direct2D 1.1) is left out.
+    # Tablet events need wintab, which the archive's source leaves out. OpenGL and SSL are
+    # switched off through their INPUT_ options (FEATURE_opengl/ssl=OFF fails late in the
+    # build).
     build_qt_module qtbase "$base_tree" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$qt_cache" \
@@ -186,7 +189,7 @@ build_qt() {
         -DFEATURE_tabletevent=OFF -DINPUT_opengl=no -DINPUT_ssl=no \
         -DFEATURE_network=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
         -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF \
-        -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF \
+        -DFEATURE_direct2d1_1=OFF -DFEATURE_jpeg=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
