@@ -77,6 +77,8 @@ timeout 120 wineserver -w
 # ---------------------------------------------------------------------------------------------
 # The test suite, as on Linux, each test under Wine through the build's emulator.
 say "The test suite under Wine"
+# One Wine server for all the tests, instead of one started and stopped for each.
+wineserver -p
 (cd "$build" && ctest --output-on-failure --timeout 600 --output-log "$out/ctest.log") \
     > "$out/ctest-output.txt" 2>&1
 status=$?

@@ -55,8 +55,6 @@ cleanup() {
         wait "$child" 2>/dev/null
     fi
     if [ -n "$xvfb_pid" ]; then
-        # Wine's own processes of this run leave the display before it goes.
-        timeout 30 wineserver -w
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
     fi
