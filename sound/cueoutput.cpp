@@ -2,61 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cueoutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QCoreApplication>
-#include <QIODevice>
-#include <QMediaDevices>
-#include <QTimer>
+#include "cuesink.h"
+#include "regularfile.h"
 
-#include <algorithm>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <new>
+#include <system_error>
+
+Q_LOGGING_CATEGORY(lcSound, "tobrelo.sound", QtWarningMsg)
 
 namespace {
 
-// A buffer of 200 ms rides out a busy moment of the event loop (a message box being built, a
-// loaded machine) without a gap. The server starts a stream once its buffer is full, so the
-// first stretch of a cue, written at once, is longer than the buffer: the cue starts as soon as
-// it is written (a shorter buffer does not make it start sooner).
-constexpr int BufferMs = 200;
-constexpr int HeadStartMs = 300;
-constexpr int FeedIntervalMs = 20;
-
-struct SampleTypeOf
+qint64 msSince(std::chrono::steady_clock::time_point then)
 {
-    QAudioFormat::SampleFormat format;
-    SampleLayout::Type type;
-};
-
-constexpr SampleTypeOf SampleTypes[] = {
-    {QAudioFormat::UInt8, SampleLayout::Type::UInt8},
-    {QAudioFormat::Int16, SampleLayout::Type::Int16},
-    {QAudioFormat::Int32, SampleLayout::Type::Int32},
-    {QAudioFormat::Float, SampleLayout::Type::Float},
-};
-
-const SampleTypeOf *sampleTypeOf(QAudioFormat::SampleFormat format)
-{
-    const auto known = std::find_if(std::begin(SampleTypes), std::end(SampleTypes),
-                                    [&](const SampleTypeOf &type) { return type.format == format; });
-    return known == std::end(SampleTypes) ? nullptr : known;
-}
-
-// The format the device mixes in, where it says: handed samples in it, the platform has
-// nothing to convert or resample (Qt 6.4's Windows output fails to set up the system's
-// resampler under Wine). Samples of another kind are converted to 16 bits.
-QAudioFormat outputFormat(const QAudioDevice &device)
-{
-    QAudioFormat format = device.preferredFormat();
-    if (format.sampleRate() < WavFile::MinSampleRate || format.sampleRate() > WavFile::MaxSampleRate)
-        format.setSampleRate(44100);
-    if (format.channelCount() < 1 || format.channelCount() > WavFile::MaxChannels) {
-        format.setChannelConfig(QAudioFormat::ChannelConfigUnknown);
-        format.setChannelCount(2);
-    }
-    if (!sampleTypeOf(format.sampleFormat()))
-        format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - then).count();
 }
 
 } // namespace
@@ -64,130 +25,218 @@ QAudioFormat outputFormat(const QAudioDevice &device)
 CueOutput &CueOutput::instance()
 {
     static CueOutput *const output = [] {
-        // The stream is closed while the application still stands: Qt 6.4's PulseAudio
-        // engine, torn down with the library after main, aborts in the server's main loop
-        // when a stream is still open then.
+        // The worker is told to end while the application still stands.
         qAddPostRoutine([] { instance().close(); });
         return new CueOutput;
     }();
     return *output;
 }
 
-CueOutput::CueOutput()
+CueOutput::CueOutput() : m_sink(makeCueSink())
 {
-    m_feedTimer = new QTimer(this);
-    m_feedTimer->setInterval(FeedIntervalMs);
-    connect(m_feedTimer, &QTimer::timeout, this, &CueOutput::feed);
 }
 
-void CueOutput::prepare()
+std::shared_ptr<const CueTicket> CueOutput::play(const QString &path, const void *owner)
 {
-    if (m_isClosed)
-        return;
-    if (!m_sink) {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return;
-        const QAudioFormat format = outputFormat(device);
-        m_sink = new QAudioSink(device, format, this);
-        m_layout = {format.sampleRate(), format.channelCount(), sampleTypeOf(format.sampleFormat())->type};
+    auto ticket = std::make_shared<CueTicket>();
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_isClosing) {
+            ticket->isDecided = true;
+            return ticket;
+        }
+        if (m_waiting) {
+            qCDebug(lcSound) << "cue skipped: replaced by a newer one before it was read:" << m_waiting->path;
+            m_waiting->ticket->isDecided = true;
+        }
+        if (!m_worker.joinable()) {
+            try {
+                m_worker = std::thread(&CueOutput::run, this);
+            } catch (const std::system_error &error) {
+                qCDebug(lcSound) << "cue skipped: no thread to play it:" << error.what();
+                ticket->isDecided = true;
+                m_decided.notify_all();
+                return ticket;
+            }
+        }
+        m_waiting = Request{path, owner, std::chrono::steady_clock::now(), m_nextSerial++, ticket};
+        m_decided.notify_all();
+        m_asked.notify_one();
     }
-    if (!m_output) {
-        // Asked for at every start: Qt 6.4 keeps what the server granted last time as its
-        // next request, and a server that grants less than asked (PulseAudio, adjusting the
-        // latency) would shrink the buffer to nothing over a few games.
-        m_sink->setBufferSize(m_sink->format().bytesForDuration(BufferMs * 1000));
-        m_output = m_sink->start();
-        m_written = 0;
-    }
-}
-
-void CueOutput::play(const WavFile &cue, const void *owner)
-{
-    stopAll();
-    prepare();
-    if (!m_output || cue.frameCount(m_layout) == 0)
-        return;
-    m_cue = cue;
-    m_owner = owner;
-    m_cueWritten = 0;
-    feed();
-    if (m_cue)
-        m_feedTimer->start();
+    // A cue playing is stopped for the new one.
+    m_sink->wake();
+    return ticket;
 }
 
 void CueOutput::stop(const void *owner)
 {
-    if (owner == m_owner)
-        stopAll();
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_waiting && m_waiting->owner == owner) {
+            m_waiting->ticket->isDecided = true;
+            m_waiting.reset();
+            m_decided.notify_all();
+        }
+        if (m_currentOwner != owner || m_currentSerial <= m_stoppedSerial)
+            return;
+        m_stoppedSerial = m_currentSerial;
+    }
+    m_sink->wake();
 }
 
 void CueOutput::close()
 {
-    stopAll();
-    m_isClosed = true;
-    if (m_sink)
-        m_sink->stop();
+    std::unique_lock lock(m_mutex);
+    if (m_isClosing)
+        return;
+    m_isClosing = true;
+    if (m_waiting) {
+        m_waiting->ticket->isDecided = true;
+        m_waiting.reset();
+    }
+    m_asked.notify_one();
+    m_decided.notify_all();
+    if (!m_worker.joinable())
+        return;
+    lock.unlock();
+    m_sink->wake();
+    lock.lock();
+    const bool hasEnded = m_decided.wait_for(lock, CloseWait, [this] { return m_hasEnded; });
+    lock.unlock();
+    if (hasEnded) {
+        m_worker.join();
+    } else {
+        // Held in a read or in the sound system: the end of the process ends it.
+        qCDebug(lcSound) << "the sound worker is still busy at the end; left to the end of the program";
+        m_worker.detach();
+    }
 }
 
 bool CueOutput::isPlaying(const void *owner) const
 {
-    return m_owner == owner && m_owner
-           && (m_cue || (m_sink && m_sink->state() == QAudio::ActiveState));
+    std::lock_guard lock(m_mutex);
+    return owner
+           && ((m_waiting && m_waiting->owner == owner)
+               || (m_currentOwner == owner && m_currentSerial > m_stoppedSerial));
 }
 
-void CueOutput::stopAll()
+std::optional<WavFile> CueOutput::waitForDecision(const std::shared_ptr<const CueTicket> &ticket,
+                                                  std::chrono::milliseconds limit) const
 {
-    m_feedTimer->stop();
-    m_cue.reset();
-    m_owner = nullptr;
-    m_nextFrame = 0;
-    m_pending.clear();
-    // What the output still holds is dropped by closing it; it opens again before the next cue.
-    if (m_sink && m_written > 0) {
-        m_sink->stop();
-        m_written = 0;
+    if (!ticket)
+        return std::nullopt;
+    std::unique_lock lock(m_mutex);
+    m_decided.wait_for(lock, limit, [&] { return ticket->isDecided || m_hasEnded; });
+    return ticket->cue;
+}
+
+void CueOutput::run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        // Asleep until asked: an idle game costs no wake-ups here.
+        m_asked.wait(lock, [this] { return m_isClosing || m_waiting; });
+        if (m_isClosing)
+            break;
+        const Request request = std::move(*m_waiting);
+        m_waiting.reset();
+        m_currentOwner = request.owner;
+        m_currentSerial = request.serial;
+        lock.unlock();
+        handle(request);
+        lock.lock();
+        if (!request.ticket->isDecided)
+            request.ticket->isDecided = true;
+        m_currentOwner = nullptr;
+        m_decided.notify_all();
     }
+    m_hasEnded = true;
+    m_decided.notify_all();
 }
 
-void CueOutput::feed()
+bool CueOutput::shouldStop(quint64 serial) const
 {
-    if (!m_output || !m_cue) {
-        m_feedTimer->stop();
-        m_cue.reset();
+    std::lock_guard lock(m_mutex);
+    return m_isClosing || m_waiting || m_stoppedSerial >= serial;
+}
+
+void CueOutput::decide(const Request &request, std::optional<WavFile> cue)
+{
+    std::lock_guard lock(m_mutex);
+    request.ticket->cue = std::move(cue);
+    request.ticket->isDecided = true;
+    m_decided.notify_all();
+}
+
+void CueOutput::handle(const Request &request)
+{
+    const QString name = QFileInfo(request.path).fileName();
+    if (const qint64 waited = msSince(request.askedAt); waited > MaxCueAge.count()) {
+        qCDebug(lcSound) << "cue skipped: it waited" << waited << "ms behind another:" << name;
         return;
     }
-    const int frameBytes = m_layout.bytesPerFrame();
-    const qint64 headStart = m_layout.sampleRate * qint64(HeadStartMs) / 1000 * frameBytes;
-    qint64 room = m_sink->bytesFree();
-    if (m_nextFrame == 0)
-        room = std::max(room, headStart);
-    room -= room % frameBytes; // the output takes whole frames only
-    while (room > 0) {
-        if (m_pending.isEmpty()) {
-            const qint64 frames = room / frameBytes;
-            m_pending.resize(frames * frameBytes);
-            const qint64 rendered = m_cue->render(m_layout, m_nextFrame, frames, m_pending.data());
-            m_nextFrame += rendered;
-            // An output starts only once its buffer has filled: a cue shorter than the head
-            // start is followed by silence up to it.
-            const qint64 silence = rendered == frames ? 0 : std::max<qint64>(0, headStart - m_cueWritten - rendered * frameBytes);
-            m_pending.truncate(rendered * frameBytes + std::min(silence, (frames - rendered) * frameBytes));
-            std::fill(m_pending.begin() + rendered * frameBytes, m_pending.end(), '\0');
-            if (m_pending.isEmpty())
-                break;
+    std::optional<WavFile> cue;
+    QByteArray samples;
+    SampleLayout layout;
+    try {
+        const std::optional<QByteArray> bytes = readRegularFile(request.path, MaxCueBytes);
+        if (!bytes) {
+            qCDebug(lcSound) << "cue skipped: no regular file of at most" << MaxCueBytes << "bytes:" << request.path;
+            return;
         }
-        const qint64 written = m_output->write(m_pending.constData(), std::min<qint64>(room, m_pending.size()));
-        if (written <= 0)
-            break;
-        m_written += written;
-        m_cueWritten += written;
-        m_pending.remove(0, written);
-        room -= written;
+        cue = WavFile::parse(*bytes);
+        if (!cue) {
+            qCDebug(lcSound) << "cue skipped: not a sound it plays:" << name;
+            return;
+        }
+        layout = cue->playbackLayout(m_sink->takesFloat());
+        const qint64 frames = cue->frameCount(layout);
+        samples.resize(frames * layout.bytesPerFrame());
+        cue->render(layout, 0, frames, samples.data());
+    } catch (const std::bad_alloc &) {
+        qCDebug(lcSound) << "cue skipped: no memory to read or render it:" << name;
+        return;
     }
-    if (m_pending.isEmpty() && m_nextFrame >= m_cue->frameCount(m_layout)) {
-        // All of it is with the output, which plays it to its end.
-        m_feedTimer->stop();
-        m_cue.reset();
+    if (const qint64 waited = msSince(request.askedAt); waited > MaxCueAge.count()) {
+        qCDebug(lcSound) << "cue skipped: reading it took" << waited << "ms:" << name;
+        return;
+    }
+    if (shouldStop(request.serial)) {
+        qCDebug(lcSound) << "cue skipped: stopped or replaced while it was read:" << name;
+        return;
+    }
+    decide(request, cue);
+
+    RenderedCue rendered;
+    rendered.samples = samples.constData();
+    rendered.bytes = std::size_t(samples.size());
+    rendered.sampleRate = layout.sampleRate;
+    rendered.channels = layout.channels;
+    rendered.isFloat = layout.type == SampleLayout::Type::Float;
+    rendered.name = name.toStdString();
+    const CueSink::Outcome outcome = m_sink->play(rendered, [&] { return shouldStop(request.serial); });
+    const QString reason = QString::fromStdString(outcome.reason);
+    switch (outcome.result) {
+    case CueSink::Result::Played:
+        if (m_isServerAway)
+            qCDebug(lcSound) << "the sound server is back";
+        m_isServerAway = false;
+        break;
+    case CueSink::Result::Interrupted:
+        qCDebug(lcSound) << "cue stopped:" << name;
+        break;
+    case CueSink::Result::NoServer:
+        // Said once for as long as it stays away; every cue meanwhile tries afresh.
+        if (!m_isServerAway)
+            qCWarning(lcSound).noquote() << "No sound server to play the cues to (" + reason
+                                                + "); they stay silent until there is one.";
+        else
+            qCDebug(lcSound) << "cue skipped: still no sound server:" << reason;
+        m_isServerAway = true;
+        break;
+    case CueSink::Result::Failed:
+        m_isServerAway = false;
+        qCDebug(lcSound) << "cue cut off:" << reason << name;
+        break;
     }
 }

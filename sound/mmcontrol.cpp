@@ -2,17 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mmcontrol.h"
 
-#include "cueoutput.h"
 #include "regularfile.h"
 
-#include <QTimer>
+#include <QDir>
 
 MMControl::MMControl(QWidget *parent) : QWidget(parent)
 {
     hide();
-    // Opened once the window is up, so that neither the window's start nor the first cue
-    // waits for it.
-    QTimer::singleShot(0, this, [] { CueOutput::instance().prepare(); });
 }
 
 MMControl::~MMControl()
@@ -29,6 +25,11 @@ void MMControl::setCommand(const QString &command)
         play();
 }
 
+std::optional<WavFile> MMControl::cue() const
+{
+    return CueOutput::instance().waitForDecision(m_ticket, std::chrono::seconds(10));
+}
+
 bool MMControl::isPlaying() const
 {
     return CueOutput::instance().isPlaying(this);
@@ -37,18 +38,24 @@ bool MMControl::isPlaying() const
 void MMControl::open()
 {
     CueOutput::instance().stop(this);
-    m_cue.reset();
-    // By its bare name, in the working folder as it is now.
-    if (const std::optional<QByteArray> bytes = readRegularFile(m_fileName, MaxCueBytes))
-        m_cue = WavFile::parse(*bytes);
+    m_ticket.reset();
+    // By its bare name, in the working folder as it is now; a working folder that has been
+    // deleted holds no cue, and the name is never looked up elsewhere. The system keeps the
+    // folder's name, so nothing here waits on a file system.
+    const WorkingFolder folder = workingFolder();
+    m_path = folder.exists && !folder.path.isEmpty() && !m_fileName.isEmpty()
+                 ? QDir(folder.path).filePath(m_fileName)
+                 : QString();
 }
 
 void MMControl::play()
 {
-    if (m_cue)
-        CueOutput::instance().play(*m_cue, this);
-    else
+    if (m_path.isEmpty()) {
         CueOutput::instance().stop(this);
+        m_ticket.reset();
+        return;
+    }
+    m_ticket = CueOutput::instance().play(m_path, this);
 }
 
 void PlayCue(MMControl &control, const QString &fileName)

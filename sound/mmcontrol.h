@@ -2,31 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cueoutput.h"
 #include "wavfile.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 // The game window's invisible multimedia control. It is told a file name and then the
 // commands "open" and "play"; "play" starts the sound and returns at once. Nothing is read
 // back: a missing or unplayable file simply plays nothing.
 //
-// "open" reads the file by its name in the working folder there and then, so a cue changed on
-// disk is the one heard. It reads only a regular file of at most MaxCueBytes, itself, without
-// waiting on it, and keeps it only when WavFile takes it. "play" hands it to the program's
-// audio output (CueOutput), which the control has opened as soon as its window's event loop
-// ran. A new "open" stops the control's cue still playing, and so does the control's end
-// with its window. Nothing here waits on a file or on the sound: a click, a replay and the
-// end of the program go on whatever the cue holds.
+// "open" stops the control's cue still playing and takes the file's name in the working
+// folder as it is then, without touching the file. "play" hands that name to the program's
+// sound output (CueOutput), whose worker reads the file there and then, so a cue changed on
+// disk is the one heard: only a regular file of at most MaxCueBytes, kept only when WavFile
+// takes it. The control's end with its window stops its cue. Nothing here waits on a file or
+// on the sound: a click, a replay and the end of the program go on whatever the cue holds.
 class MMControl : public QWidget
 {
     Q_OBJECT
 
 public:
     // Larger cue files play nothing.
-    static constexpr qint64 MaxCueBytes = 16 * 1024 * 1024;
+    static constexpr qint64 MaxCueBytes = CueOutput::MaxCueBytes;
 
     explicit MMControl(QWidget *parent = nullptr);
     ~MMControl() override;
@@ -36,9 +37,10 @@ public:
     QString Command() const { return m_command; }
     void setCommand(const QString &command);
 
-    // For tests and the latency benchmark: the sound the last "open" found (none when it
-    // plays nothing), and whether this control's cue is playing.
-    const std::optional<WavFile> &cue() const { return m_cue; }
+    // For tests and the latency benchmark: the sound the last "play" took, once the sound
+    // output has read it (this waits for that, a few seconds at most; none when it plays
+    // nothing), and whether this control's cue is on its way or playing.
+    std::optional<WavFile> cue() const;
     bool isPlaying() const;
 
 private:
@@ -47,7 +49,8 @@ private:
 
     QString m_fileName;
     QString m_command;
-    std::optional<WavFile> m_cue;
+    QString m_path; // the file "open" named, absolute; empty when there is none
+    std::shared_ptr<const CueTicket> m_ticket;
 };
 
 // Plays one sound cue through the control: file name, "open", "play".

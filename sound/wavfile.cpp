@@ -147,16 +147,86 @@ double WavFile::sample(qint64 frame, int channel) const
     }
 }
 
+namespace {
+
+// The speakers of a WAVE file without a channel mask, by channel count (the defaults of
+// WAVE_FORMAT_EXTENSIBLE's masks), and how each goes into the stereo mix before scaling.
+enum Speaker { FL, FR, FC, LFE, BL, BR, BC, SL, SR };
+constexpr Speaker Speakers[9][8] = {
+    {}, {}, {},
+    {FL, FR, FC},
+    {FL, FR, BL, BR},
+    {FL, FR, FC, BL, BR},
+    {FL, FR, FC, LFE, BL, BR},
+    {FL, FR, FC, LFE, BC, SL, SR},
+    {FL, FR, FC, LFE, BL, BR, SL, SR},
+};
+constexpr double Minus3dB = 0.70710678118654752;
+
+WavFile::Weights speakerWeights(Speaker speaker)
+{
+    switch (speaker) {
+    case FL:
+        return {1, 0};
+    case FR:
+        return {0, 1};
+    case FC:
+    case LFE:
+    case BC:
+        return {Minus3dB, Minus3dB};
+    case BL:
+    case SL:
+        return {Minus3dB, 0};
+    case BR:
+    case SR:
+        return {0, Minus3dB};
+    }
+    return {};
+}
+
+} // namespace
+
+WavFile::Weights WavFile::downmixWeights(int channels, int channel)
+{
+    if (channels <= 2 || channels > MaxChannels || channel < 0 || channel >= channels)
+        return channel == 0 ? Weights{1, 0} : channel == 1 ? Weights{0, 1} : Weights{};
+    double leftSum = 0;
+    double rightSum = 0;
+    for (int c = 0; c < channels; ++c) {
+        const Weights w = speakerWeights(Speakers[channels][c]);
+        leftSum += w.left;
+        rightSum += w.right;
+    }
+    const Weights w = speakerWeights(Speakers[channels][channel]);
+    return {w.left / leftSum, w.right / rightSum};
+}
+
+SampleLayout WavFile::playbackLayout(bool takesFloat) const
+{
+    const bool isFloat = takesFloat && (m_encoding == Encoding::Float || m_bitsPerSample > 16);
+    return {m_sampleRate, m_channels == 1 ? 1 : 2, isFloat ? SampleLayout::Type::Float : SampleLayout::Type::Int16};
+}
+
+double WavFile::downmixed(qint64 frame, int side) const
+{
+    double value = 0;
+    for (int channel = 0; channel < m_channels; ++channel) {
+        const Weights w = downmixWeights(m_channels, channel);
+        const double weight = side == 0 ? w.left : w.right;
+        if (weight != 0)
+            value += weight * sample(frame, channel);
+    }
+    return value;
+}
+
 double WavFile::mixedSample(qint64 frame, int outputChannel, int outputChannels) const
 {
     if (m_channels == 1)
         return sample(frame, 0);
-    if (outputChannels == 1) {
-        double sum = 0;
-        for (int channel = 0; channel < m_channels; ++channel)
-            sum += sample(frame, channel);
-        return sum / m_channels;
-    }
+    if (outputChannels == 1)
+        return (downmixed(frame, 0) + downmixed(frame, 1)) / 2;
+    if (outputChannels == 2 && m_channels > 2)
+        return downmixed(frame, outputChannel);
     return outputChannel < m_channels ? sample(frame, outputChannel) : 0.0;
 }
 

@@ -29,8 +29,9 @@ struct SampleLayout
 //
 // It renders its frames into any SampleLayout, a stretch at a time, so a long sound never has
 // to be converted as a whole: rates are matched by linear interpolation, a mono sound goes to
-// every output channel, a mono output takes the mean of the channels, and output channels
-// beyond the sound's own stay silent.
+// every output channel, and output channels beyond the sound's own stay silent. A sound of
+// more than two channels is mixed down for a stereo or mono output, every channel heard (see
+// downmixWeights()); a mono output takes the mean of the stereo mix.
 class WavFile
 {
 public:
@@ -59,6 +60,23 @@ public:
     // One sample as a value from -1 to 1; a float beyond that range is clipped, and NaN is 0.
     double sample(qint64 frame, int channel) const;
 
+    // The layout the sound is played in: its own rate (the sound server resamples), mono for a
+    // mono sound and stereo for every other, 16-bit for integer samples of up to 16 bits and
+    // float for the rest, unless `takesFloat` is false.
+    SampleLayout playbackLayout(bool takesFloat = true) const;
+
+    // How much of each of `channels` channels, in the WAVE order of speakers (front left,
+    // front right, front centre, LFE, back left, back right, side left, side right for 8),
+    // goes into the left and the right of a stereo mix: front channels whole, the centre, the
+    // LFE and the surrounds at -3 dB (0.7071) on both or their own side; each side then
+    // scaled so that its weights add up to 1, so a mix never clips.
+    struct Weights
+    {
+        double left = 0;
+        double right = 0;
+    };
+    static Weights downmixWeights(int channels, int channel);
+
     // How many frames the sound has in `layout`'s rate.
     qint64 frameCount(const SampleLayout &layout) const;
     // Writes the frames [first, first + count) of the sound in `layout` to `out`, which holds
@@ -68,6 +86,7 @@ public:
 private:
     WavFile() = default;
     double mixedSample(qint64 frame, int outputChannel, int outputChannels) const;
+    double downmixed(qint64 frame, int side) const;
 
     QByteArray m_bytes;
     qsizetype m_dataOffset = 0;

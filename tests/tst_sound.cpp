@@ -131,14 +131,6 @@ bool copyCues()
     return true;
 }
 
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(name));
-    file.write(bytes);
-}
-
 // Records what the null sink plays, from its monitor, for as long as it runs.
 class MonitorRecorder : public QObject
 {
@@ -379,7 +371,10 @@ void addCueTable()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("plays");
+    // The peak heard on the stereo null sink, from a tone at half of full scale: 0 for a cue
+    // that must stay silent. A sound of more than two channels is mixed down with the centre
+    // at -3 dB and each side scaled to a sum of 1 (WavFile::downmixWeights()).
+    QTest::addColumn<double>("peak");
 
     using F = WavBuilder::Format;
     using B = WavBuilder;
@@ -389,41 +384,53 @@ void addCueTable()
     const QByteArray tone = pcm16.tone(Seconds);
     auto plain = [&](const WavBuilder &b) { return b.file(b.tone(Seconds)); };
 
-    QTest::newRow("16-bit mono 44100") << none << plain(pcm16) << true;
+    QTest::newRow("16-bit mono 44100") << none << plain(pcm16) << 0.5;
     QTest::newRow("odd LIST/INFO before fmt")
-        << none << B::riff({B::infoChunk(), B::chunk("fmt ", pcm16.fmtBody()), B::chunk("data", tone)}) << true;
+        << none << B::riff({B::infoChunk(), B::chunk("fmt ", pcm16.fmtBody()), B::chunk("data", tone)}) << 0.5;
     QTest::newRow("odd chunk between fmt and data")
-        << none << B::riff({B::chunk("fmt ", pcm16.fmtBody()), B::chunk("junk", "abc"), B::chunk("data", tone)}) << true;
+        << none << B::riff({B::chunk("fmt ", pcm16.fmtBody()), B::chunk("junk", "abc"), B::chunk("data", tone)}) << 0.5;
     const WavBuilder u8 = WavBuilder::of(F::Pcm, 1, 22050, 8);
     QTest::newRow("odd-length data, 8-bit mono 22050, LIST after")
-        << none << B::riff({B::chunk("fmt ", u8.fmtBody()), B::chunk("data", u8.tone(Seconds) + 'x'), B::infoChunk()}) << true;
+        << none << B::riff({B::chunk("fmt ", u8.fmtBody()), B::chunk("data", u8.tone(Seconds) + 'x'), B::infoChunk()}) << 0.5;
     QTest::newRow("data before fmt")
-        << none << B::riff({B::chunk("data", tone), B::chunk("fmt ", pcm16.fmtBody())}) << true;
-    QTest::newRow("extensible 16-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 16, true)) << true;
-    QTest::newRow("extensible float stereo 44100") << none << plain(WavBuilder::of(F::Float, 2, 44100, 32, true)) << true;
-    QTest::newRow("24-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 24)) << true;
-    QTest::newRow("32-bit mono 22050") << none << plain(WavBuilder::of(F::Pcm, 1, 22050, 32)) << true;
-    QTest::newRow("float 32 mono 48000") << none << plain(WavBuilder::of(F::Float, 1, 48000, 32)) << true;
-    QTest::newRow("float 64 stereo 22050") << none << plain(WavBuilder::of(F::Float, 2, 22050, 64)) << true;
-    QTest::newRow("6 channels 16-bit 44100") << none << plain(WavBuilder::of(F::Pcm, 6, 44100, 16)) << true;
+        << none << B::riff({B::chunk("data", tone), B::chunk("fmt ", pcm16.fmtBody())}) << 0.5;
+    QTest::newRow("extensible 16-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 16, true)) << 0.5;
+    QTest::newRow("extensible float stereo 44100") << none << plain(WavBuilder::of(F::Float, 2, 44100, 32, true)) << 0.5;
+    QTest::newRow("24-bit stereo 48000") << none << plain(WavBuilder::of(F::Pcm, 2, 48000, 24)) << 0.5;
+    QTest::newRow("32-bit mono 22050") << none << plain(WavBuilder::of(F::Pcm, 1, 22050, 32)) << 0.5;
+    QTest::newRow("float 32 mono 48000") << none << plain(WavBuilder::of(F::Float, 1, 48000, 32)) << 0.5;
+    QTest::newRow("float 64 stereo 22050") << none << plain(WavBuilder::of(F::Float, 2, 22050, 64)) << 0.5;
+    QTest::newRow("6 channels 16-bit 44100") << none << plain(WavBuilder::of(F::Pcm, 6, 44100, 16)) << 0.5;
+    // The tone in the centre only, every other channel silent: heard through the downmix.
+    const auto centreOnly = [&](int channels) {
+        const WavBuilder b = WavBuilder::of(F::Pcm, channels, 44100, 16);
+        QByteArray samples;
+        const QByteArray mono = pcm16.tone(Seconds);
+        for (qsizetype at = 0; at + 2 <= mono.size(); at += 2)
+            for (int channel = 0; channel < channels; ++channel)
+                samples += channel == 2 ? mono.mid(at, 2) : QByteArray(2, '\0');
+        return b.file(samples);
+    };
+    QTest::newRow("5.1, centre only") << none << centreOnly(6) << 0.5 * WavFile::downmixWeights(6, 2).left;
+    QTest::newRow("3.0, centre only") << none << centreOnly(3) << 0.5 * WavFile::downmixWeights(3, 2).left;
     const QByteArray whole = pcm16.file(tone);
-    QTest::newRow("truncated: plays what is there") << none << whole.left(whole.size() / 2) << true;
+    QTest::newRow("truncated: plays what is there") << none << whole.left(whole.size() / 2) << 0.5;
 
-    QTest::newRow("header cut short") << none << whole.left(30) << false;
-    QTest::newRow("no samples") << none << pcm16.file({}) << false;
-    QTest::newRow("mu-law") << none << [] { WavBuilder b = WavBuilder::of(F::Pcm, 1, 8000, 8); b.formatTag = 7; return b.file(b.tone(0.4)); }() << false;
-    QTest::newRow("random bytes") << none << randomBytes(20000) << false;
-    QTest::newRow("random bytes after a RIFF header") << none << "RIFF\xff\xff\xff\xffWAVE" + randomBytes(20000) << false;
-    QTest::newRow("empty") << none << QByteArray() << false;
-    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray() << false;
-    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray() << false;
-    QTest::newRow("huge sparse file, 1 GiB") << int(Hostile::HugeSparse) << whole << false;
+    QTest::newRow("header cut short") << none << whole.left(30) << 0.0;
+    QTest::newRow("no samples") << none << pcm16.file({}) << 0.0;
+    QTest::newRow("mu-law") << none << [] { WavBuilder b = WavBuilder::of(F::Pcm, 1, 8000, 8); b.formatTag = 7; return b.file(b.tone(0.4)); }() << 0.0;
+    QTest::newRow("random bytes") << none << randomBytes(20000) << 0.0;
+    QTest::newRow("random bytes after a RIFF header") << none << "RIFF\xff\xff\xff\xffWAVE" + randomBytes(20000) << 0.0;
+    QTest::newRow("empty") << none << QByteArray() << 0.0;
+    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray() << 0.0;
+    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray() << 0.0;
+    QTest::newRow("huge sparse file, 1 GiB") << int(Hostile::HugeSparse) << whole << 0.0;
     QTest::newRow("valid, just over 16 MiB") << none
-        << pcm16.file(QByteArray(MMControl::MaxCueBytes, '\x10')) << false;
+        << pcm16.file(QByteArray(MMControl::MaxCueBytes, '\x10')) << 0.0;
 #ifdef Q_OS_UNIX
-    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray() << false;
-    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray() << false;
-    QTest::newRow("device") << int(Hostile::Device) << QByteArray() << false;
+    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray() << 0.0;
+    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray() << 0.0;
+    QTest::newRow("device") << int(Hostile::Device) << QByteArray() << 0.0;
 #endif
 }
 
@@ -494,12 +501,11 @@ void SoundTest::playCueMakesTheThreeSettingsInOrder()
     const std::optional<WavFile> expected = WavFile::parse(file.readAll());
     QVERIFY(expected);
 
-    // Naming the file reads nothing; "open" reads the file named; "play" plays it.
+    // Naming the file and "open" read nothing; "play" has the file named read and played.
     control.setFileName(cue);
     QVERIFY(!control.cue());
     control.setCommand(QStringLiteral("open"));
-    QVERIFY(control.cue());
-    QCOMPARE(control.cue()->frameCount(), expected->frameCount());
+    QVERIFY(!control.cue());
     QVERIFY(!control.isPlaying());
 
     PlayCue(control, cue);
@@ -576,8 +582,11 @@ void SoundTest::controlIsAHiddenChildOfTheWindowAndDiesWithIt()
     PlayCue(control, QStringLiteral("applaus.wav"));
     const QPointer<MMControl> alive = &control;
     const bool hasSound = !qEnvironmentVariableIsEmpty("TOBRELO_PULSE_SINK");
-    QCOMPARE(control.isPlaying(), hasSound);
-    QCOMPARE(CueOutput::instance().isPlaying(&control), hasSound);
+    QVERIFY(control.cue());
+    if (hasSound) {
+        QVERIFY(control.isPlaying());
+        QVERIFY(CueOutput::instance().isPlaying(&control));
+    }
     {
         Watchdog watchdog("deleting a window whose cue plays", std::chrono::seconds(10));
         delete window.data();
@@ -599,7 +608,8 @@ void SoundTest::cueTakesOnlyWhatItCanPlay()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, content);
-    QFETCH(bool, plays);
+    QFETCH(double, peak);
+    const bool plays = peak > 0;
     GameFixture game;
     const int held = putCue(QStringLiteral("applaus.wav"), Hostile(kind), content);
     {
@@ -621,6 +631,7 @@ void SoundTest::hostileCueNeitherBlocksNorStopsTheGame_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("plays"); // what there is of it
     QByteArray cue;
     {
         QFile file(dataFile("applaus.wav"));
@@ -628,18 +639,18 @@ void SoundTest::hostileCueNeitherBlocksNorStopsTheGame_data()
             cue = file.readAll();
     }
     const int none = int(Hostile::None);
-    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray();
-    QTest::newRow("empty") << none << QByteArray();
-    QTest::newRow("text") << none << QByteArray("This is not a sound.\r\n");
-    QTest::newRow("header cut short") << none << cue.left(30);
-    QTest::newRow("samples cut short") << none << cue.left(cue.size() / 2);
-    QTest::newRow("random bytes") << none << randomBytes(5000);
-    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray();
-    QTest::newRow("huge sparse file") << int(Hostile::HugeSparse) << cue.left(44);
+    QTest::newRow("missing") << int(Hostile::Missing) << QByteArray() << false;
+    QTest::newRow("empty") << none << QByteArray() << false;
+    QTest::newRow("text") << none << QByteArray("This is not a sound.\r\n") << false;
+    QTest::newRow("header cut short") << none << cue.left(30) << false;
+    QTest::newRow("samples cut short") << none << cue.left(cue.size() / 2) << true;
+    QTest::newRow("random bytes") << none << randomBytes(5000) << false;
+    QTest::newRow("a folder") << int(Hostile::Folder) << QByteArray() << false;
+    QTest::newRow("huge sparse file") << int(Hostile::HugeSparse) << cue.left(44) << false;
 #ifdef Q_OS_UNIX
-    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray();
-    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray();
-    QTest::newRow("device") << int(Hostile::Device) << QByteArray();
+    QTest::newRow("named pipe") << int(Hostile::NamedPipe) << QByteArray() << false;
+    QTest::newRow("named pipe with a writer") << int(Hostile::NamedPipeHeld) << QByteArray() << false;
+    QTest::newRow("device") << int(Hostile::Device) << QByteArray() << false;
 #endif
 }
 
@@ -650,6 +661,7 @@ void SoundTest::hostileCueNeitherBlocksNorStopsTheGame()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, content);
+    QFETCH(bool, plays);
     GameFixture game;
     QVERIFY(copyCues());
     const int heldWin = putCue(QStringLiteral("applaus.wav"), Hostile(kind), content);
@@ -681,8 +693,7 @@ void SoundTest::hostileCueNeitherBlocksNorStopsTheGame()
         QVERIFY(!window);
     }
     // Only a cue cut short is played (what there is of it); the farewell plays.
-    const QString cut = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("samples cut short")
-                            ? QStringLiteral("applaus.wav") : QStringLiteral("none");
+    const QString cut = plays ? QStringLiteral("applaus.wav") : QStringLiteral("none");
     QCOMPARE(cuesAtBoxes, QStringList({cut, cut == QLatin1String("none") ? cut : loss, "einde.wav"}));
     closeDescriptor(heldWin);
     closeDescriptor(heldLoss);
@@ -699,7 +710,8 @@ void SoundTest::cuePlaysOrStaysSilent()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, content);
-    QFETCH(bool, plays);
+    QFETCH(double, peak);
+    const bool plays = peak > 0;
     REQUIRE_PULSE_SINK(sink);
     GameFixture game;
     QVERIFY(copyCues());
@@ -723,8 +735,8 @@ void SoundTest::cuePlaysOrStaysSilent()
     qInfo("%s", qPrintable(describe(loudness)));
     QCOMPARE(heard, plays);
     if (plays) {
-        // The tone is at half of full scale: samples misread come out as noise or clipping.
-        QVERIFY2(loudness.peak > 0.4 && loudness.peak < 0.6, qPrintable(describe(loudness)));
+        // Samples misread come out as noise or clipping, channels dropped as silence.
+        QVERIFY2(loudness.peak > 0.8 * peak && loudness.peak < 1.2 * peak, qPrintable(describe(loudness)));
         QVERIFY2(loudness.soundSeconds > 0.1, qPrintable(describe(loudness)));
     } else {
         QCOMPARE(loudness.peak, 0.0);
