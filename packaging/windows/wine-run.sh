@@ -97,6 +97,11 @@ if [ -n "${TOBRELO_PULSE_SINK:-}" ] && command -v parec >/dev/null; then
     export TOBRELO_PULSE_RECORDING=$(winpath "$recording")
 fi
 
+# Wine's own service processes start with the first program and outlive it, holding its
+# standard output open, so that CTest would wait for them: they are started here first, with
+# nothing of the caller's.
+wine wineboot </dev/null >/dev/null 2>&1
+
 # In the background, so that a TERM from ctest's timeout is handled at once.
 wine "$@" &
 child=$!
