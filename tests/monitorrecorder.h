@@ -7,6 +7,7 @@
 
 #include <QByteArrayView>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -88,6 +89,10 @@ public:
     // `latencyMs` is the recording's own buffer: small to time a sound's start closely.
     bool start(const QString &sink, QString &error, int latencyMs = 20)
     {
+        // Under Wine a Windows program cannot read a Unix program's output: there the launcher
+        // (packaging/windows/wine-run.sh) records the monitor itself, into a file that grows.
+        if (const QString path = qEnvironmentVariable("TOBRELO_PULSE_RECORDING"); !path.isEmpty())
+            return follow(path, error);
         connect(&m_parec, &QProcess::readyReadStandardOutput, this, &MonitorRecorder::collect);
         m_parec.start(QStringLiteral("parec"),
                       {QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
@@ -196,7 +201,7 @@ public:
         }
     }
 
-    bool isRunning() const { return m_parec.state() == QProcess::Running; }
+    bool isRunning() const { return m_recording.isOpen() || m_parec.state() == QProcess::Running; }
 
     Loudness between(qsizetype from, qsizetype to) const
     {
@@ -205,6 +210,7 @@ public:
 
     void stop()
     {
+        m_recording.close();
         if (m_parec.state() == QProcess::NotRunning)
             return;
         m_parec.terminate();
@@ -214,8 +220,34 @@ public:
     }
 
 private:
-    void collect() { m_data += m_parec.readAllStandardOutput(); }
+    bool follow(const QString &path, QString &error)
+    {
+        m_recording.setFileName(path);
+        if (!m_recording.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            error = QStringLiteral("cannot read the recording %1: %2").arg(path, m_recording.errorString());
+            return false;
+        }
+        const qint64 size = m_recording.size();
+        m_recording.seek(size - size % RecordedFrameBytes);
+        QElapsedTimer waited;
+        waited.start();
+        while (m_data.isEmpty() && waited.elapsed() < 10000) {
+            QTest::qWait(10);
+            collect();
+        }
+        if (m_data.isEmpty()) {
+            error = QStringLiteral("the recording %1 does not grow").arg(path);
+            return false;
+        }
+        return true;
+    }
 
+    void collect()
+    {
+        m_data += m_recording.isOpen() ? m_recording.readAll() : m_parec.readAllStandardOutput();
+    }
+
+    QFile m_recording; // the launcher's recording, under Wine
     QProcess m_parec;
     QByteArray m_data;
 };

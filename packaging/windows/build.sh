@@ -5,8 +5,8 @@
 # Builds Tobrelo for 64-bit Windows on a Debian 12 machine and packs it into build-windows/:
 # tobrelo-<version>-win64.zip and tobrelo-<version>-win64-setup.exe.
 #
-# Qt for Windows is not in the package archive, so the first run cross-builds Qt 6.4.2 from the
-# archive's own source packages with MinGW-w64 (most of an hour on two cores) into a cache
+# Qt for Windows is not in the package archive, so the first run cross-builds Qt 6.4.2's qtbase
+# from the archive's own source package with MinGW-w64 into a cache
 # outside the checkout; later runs find the cache's stamp and take minutes. An interrupted Qt
 # build resumes where it stopped.
 #
@@ -14,6 +14,7 @@
 #   TOBRELO_JOBS       parallel jobs (default 2)
 #   --qt-only          stop once the Qt cache is complete
 #   --has-qt-cache     only tell (exit status 0 or 1) whether the Qt cache is complete
+#   --print-qt         print the Qt version and cache path as shell assignments (for test-wine.sh)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,7 +39,7 @@ install_packages() {
     local packages=(
         cmake ninja-build pkg-config dpkg-dev file
         g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-        qt6-base-dev qt6-base-dev-tools qt6-shadertools-dev
+        qt6-base-dev qt6-base-dev-tools patch
         librsvg2-bin nsis zip unzip
         wine wine64 fonts-wine
     )
@@ -54,19 +55,17 @@ install_packages() {
         install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The source packages come from the same archive as the machine's binary packages. The deb-src
-# entries live in a private apt configuration and a private list folder, both removed on exit,
-# so the machine's own apt setup never changes.
-fetch_qt_sources() {
-    local apt_dir
+# The source package comes from the same archive as the machine's binary packages. The deb-src
+# entries live in a private apt configuration and a private list folder, both removed when the
+# subshell that fetches ends, so the machine's own apt setup never changes.
+fetch_qt_sources() (
     apt_dir=$(mktemp -d)
-    trap 'rm -rf "$apt_dir"' RETURN
+    trap 'rm -rf "$apt_dir"' EXIT
     mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial"
     : > "$apt_dir/sources.list"
     if [ -f /etc/apt/sources.list ]; then
         sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >> "$apt_dir/sources.list"
     fi
-    local file
     for file in /etc/apt/sources.list.d/*.list; do
         [ -f "$file" ] || continue
         sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >> "$apt_dir/sources.list"
@@ -76,37 +75,35 @@ fetch_qt_sources() {
         sed 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb-src/' "$file" \
             > "$apt_dir/sources.list.d/$(basename "$file")"
     done
-    local apt_options=(
+    apt_options=(
         -o Dir::Etc::SourceList="$apt_dir/sources.list"
         -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
         -o Dir::State::Lists="$apt_dir/lists"
         -o APT::Sandbox::User=root
     )
-    say "Fetching the Qt $qt_version source packages"
+    say "Fetching the Qt $qt_version source package"
     apt-get "${apt_options[@]}" update -qq
-    (cd "$qt_work" && apt-get "${apt_options[@]}" source -qq qt6-base qt6-multimedia)
-}
+    cd "$qt_work" && apt-get "${apt_options[@]}" source -qq qt6-base
+)
 
-# MinGW's Windows SDK headers have lower-case names; Qt's Windows code spells a few of them the
-# way the Windows SDK does. Each include of a header that MinGW has only in lower case is
-# rewritten to the lower-case name.
-lower_case_sdk_includes() {
-    local tree=$1 header lower
-    grep -rhoE '#[[:space:]]*include[[:space:]]*[<"][A-Za-z0-9_]+\.h[>"]' "$tree/src" \
-            --include='*.cpp' --include='*.h' --include='*.c' --include='*.mm' 2>/dev/null \
-        | sed -E 's/.*[<"]([^>"]+)[>"].*/\1/' | sort -u | while read -r header; do
-        lower=${header,,}
-        [ "$lower" != "$header" ] || continue
-        [ ! -e "$mingw_sysroot/include/$header" ] && [ -e "$mingw_sysroot/include/$lower" ] || continue
-        say "  $header -> $lower"
-        grep -rlE "[<\"]$header[>\"]" "$tree/src" \
-            | xargs sed -i -E "s/([<\"])$header([>\"])/\\1$lower\\2/g"
-    done || true
-    # Qt's own headers are all lower case; one of Qt Multimedia's includes spells one as its
-    # class ("QUrl.h"), which only a case-blind file system finds.
-    grep -rlE '#[[:space:]]*include[[:space:]]*"Q[A-Za-z]+\.h"' "$tree/src" 2>/dev/null \
-        | xargs -r sed -i -E 's/(#[[:space:]]*include[[:space:]]*")(Q[A-Za-z]+\.h")/\1\L\2/' \
-        || true
+# Every change to Qt's sources is a patch in packaging/windows/patches/<module>/, with the
+# reason it exists at its top. A patch already in the tree (a rerun over an interrupted build's
+# sources) is recognised by its reverse applying cleanly; any other patch that does not apply
+# stops the build here, before the hour of compiling.
+apply_qt_patches() {
+    local module=$1 tree=$2 patch_file
+    for patch_file in "$here/patches/$module"/*.patch; do
+        [ -e "$patch_file" ] || continue
+        if patch -d "$tree" -p1 -R --dry-run --force --silent < "$patch_file" >/dev/null 2>&1; then
+            say "  $(basename "$patch_file"): already applied"
+        elif patch -d "$tree" -p1 --forward --dry-run --silent < "$patch_file" >/dev/null 2>&1; then
+            patch -d "$tree" -p1 --forward --silent < "$patch_file"
+            say "  $(basename "$patch_file"): applied"
+        else
+            echo "$patch_file no longer applies to $tree" >&2
+            exit 1
+        fi
+    done
 }
 
 # Rewritten only when it changes: a newer toolchain file makes CMake configure a resumed
@@ -163,93 +160,44 @@ build_qt() {
     local started=$SECONDS
     mkdir -p "$qt_work"
     write_toolchain
-    local base_tree mm_tree
+    local base_tree
     base_tree=$(find "$qt_work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
-    mm_tree=$(find "$qt_work" -maxdepth 1 -type d -name "qt6-multimedia-$qt_version*" | head -n 1)
-    if [ -z "$base_tree" ] || [ -z "$mm_tree" ]; then
+    if [ -z "$base_tree" ]; then
         fetch_qt_sources
         base_tree=$(find "$qt_work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
-        mm_tree=$(find "$qt_work" -maxdepth 1 -type d -name "qt6-multimedia-$qt_version*" | head -n 1)
-        [ -n "$base_tree" ] && [ -n "$mm_tree" ] \
+        [ -n "$base_tree" ] \
             || { echo "The archive did not serve the Qt $qt_version sources" >&2; exit 1; }
     fi
-    # Idempotent, so also right for sources left by an interrupted run.
-    say "Lower-case Windows SDK includes"
-    lower_case_sdk_includes "$base_tree"
-    lower_case_sdk_includes "$mm_tree"
+    say "Patching Qt's sources"
+    apply_qt_patches qtbase "$base_tree"
 
-    # qtbase: Core, Gui, Widgets, Test, Network (Multimedia needs it), the windows platform
-    # plugin, the styles and the image formats, with Qt's bundled third-party libraries.
+    # Only qtbase: Core, Gui, Widgets and Test, the windows platform plugin, the styles and the
+    # image formats, with Qt's bundled third-party libraries. The game plays its cues through
+    # Windows' own PlaySound and draws its pictures from PNGs rendered on the build machine, so
+    # neither Qt Multimedia nor Qt Svg is built, and none of Network, Concurrent, Xml, SQL,
+    # print support or the JPEG reader. Direct2D stays on: Qt Gui's DirectWrite font database,
+    # which the windows platform plugin uses, is built only with it (without it the plugin
+    # fails to link); only the separate Direct2D platform plugin (Direct2D 1.1) is left out.
     # Tablet events need wintab, which the archive's source leaves out. OpenGL and SSL are
     # switched off through their INPUT_ options (FEATURE_opengl/ssl=OFF fails late in the
-    # build); Direct2D and Concurrent stay on for the platform and multimedia plugins.
+    # build).
     build_qt_module qtbase "$base_tree" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$qt_cache" \
         -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DFEATURE_tabletevent=OFF -DINPUT_opengl=no -DINPUT_ssl=no \
+        -DFEATURE_network=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
         -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_direct2d1_1=OFF -DFEATURE_jpeg=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
 
     [ -e "$qt_cache/tobrelo-qtbase.stamp" ] || exit 1
-    write_shadertools_stub
-    skip_resonance_audio "$mm_tree"
-    build_qt_module qtmultimedia "$mm_tree" \
-        -DCMAKE_TOOLCHAIN_FILE="$qt_cache/lib/cmake/Qt6/qt.toolchain.cmake" \
-        "${wmf_libraries[@]}"
-    if ! ls "$qt_cache"/plugins/multimedia/*.dll >/dev/null 2>&1; then
-        echo "Qt Multimedia was built without its Windows back end (Media Foundation)" >&2
-        exit 1
-    fi
-
     touch "$qt_stamp"
     say "Qt $qt_version for MinGW built in $(( (SECONDS - started) / 60 )) minutes"
 }
-
-# Qt Multimedia compiles its video shaders with qsb, a host tool, and looks for Qt Shader Tools
-# in the Windows Qt to get it. The stub hands it the host's Shader Tools (qt6-shadertools-dev);
-# the game shows no video, so no Windows build of Shader Tools is needed.
-write_shadertools_stub() {
-    local dir=$qt_cache/lib/cmake/Qt6ShaderTools
-    mkdir -p "$dir"
-    cat > "$dir/Qt6ShaderToolsConfig.cmake" <<'STUB'
-# Written by Tobrelo's packaging/windows/build.sh: only the host's qsb and its macros.
-set(Qt6ShaderTools_FOUND TRUE)
-if(NOT TARGET Qt6::qsb)
-    include("/usr/lib/x86_64-linux-gnu/cmake/Qt6ShaderToolsTools/Qt6ShaderToolsToolsConfig.cmake")
-endif()
-STUB
-    cat > "$dir/Qt6ShaderToolsConfigVersion.cmake" <<STUB
-set(PACKAGE_VERSION $qt_version)
-set(PACKAGE_VERSION_COMPATIBLE TRUE)
-if(PACKAGE_FIND_VERSION VERSION_EQUAL PACKAGE_VERSION)
-    set(PACKAGE_VERSION_EXACT TRUE)
-endif()
-STUB
-}
-
-# Qt Multimedia builds its bundled Resonance Audio (Eigen-heavy) even where spatial audio, its
-# only user, is switched off: it is moved under that switch.
-skip_resonance_audio() {
-    local file=$1/src/CMakeLists.txt
-    grep -q '^add_subdirectory(resonance-audio)$' "$file" || return 0
-    sed -i -e '/^add_subdirectory(resonance-audio)$/d' \
-        -e 's/^if (QT_FEATURE_spatialaudio)$/&\n    add_subdirectory(resonance-audio)/' "$file"
-}
-
-# Qt Multimedia looks for five Media Foundation libraries by their Windows SDK names (Mf,
-# Mfplat, ...); MinGW's are lower case. Without them Windows audio is left out without a word.
-wmf_libraries=(
-    -DWMF_MF_LIBRARY=$mingw_sysroot/lib/libmf.a
-    -DWMF_MFUUID_LIBRARY=$mingw_sysroot/lib/libmfuuid.a
-    -DWMF_MFPLAT_LIBRARY=$mingw_sysroot/lib/libmfplat.a
-    -DWMF_MFCORE_LIBRARY=$mingw_sysroot/lib/libmfcore.a
-    -DWMF_PROPSYS_LIBRARY=$mingw_sysroot/lib/libpropsys.a
-    -DFEATURE_spatialaudio=OFF
-)
 
 # The pictures are rendered on this machine, with its own Qt Svg, by a host build of svgtopng.
 build_svgtopng() {
@@ -258,13 +206,32 @@ build_svgtopng() {
     cmake --build "$build_dir/host-tools" --parallel "$jobs" >/dev/null
 }
 
+# The game's own code is built hardened where MinGW can: a stack protector and the checked
+# string functions (both from MinGW's libssp, which the folder carries). ASLR (dynamic base,
+# high-entropy) and DEP (NX) are binutils' defaults for PE programs; they are asked for all
+# the same, so that an older linker gives them too. No time stamp goes into the programs.
+hardening_compile_flags="-fstack-protector-strong -D_FORTIFY_SOURCE=2"
+hardening_link_flags="-fstack-protector-strong -Wl,--dynamicbase,--nxcompat,--high-entropy-va -Wl,--no-insert-timestamp"
+
 build_game() {
+    # One date for everything that records one (Qt's resource compiler, the zip's entries):
+    # the last commit's, or the one the caller gives.
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) \
+            || SOURCE_DATE_EPOCH=$(stat -c %Y "$source_dir/CMakeLists.txt")
+    fi
+    export SOURCE_DATE_EPOCH
     say "Building svgtopng for this machine"
     build_svgtopng
     say "Cross-building Tobrelo and its tests"
+    # The tests run under Wine, through CTest's emulator for cross-built programs.
     cmake -S "$source_dir" -B "$build_dir/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt_cache/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTOBRELO_WERROR=ON \
+        -DCMAKE_C_FLAGS="$hardening_compile_flags" -DCMAKE_CXX_FLAGS="$hardening_compile_flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$hardening_link_flags" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$hardening_link_flags" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh;$qt_cache" \
         -DCMAKE_STRIP="$(command -v x86_64-w64-mingw32-strip)" \
         -DTOBRELO_SVGTOPNG="$build_dir/host-tools/svgtopng" >/dev/null
     cmake --build "$build_dir/build" --parallel "$jobs"
@@ -272,6 +239,7 @@ build_game() {
     say "Packing the zip and the installer"
     rm -f "$build_dir"/tobrelo-*-win64.zip "$build_dir"/tobrelo-*-win64-setup.exe
     (cd "$build_dir/build" && cpack -B "$build_dir/cpack" >/dev/null)
+    repack_zip "$build_dir"/cpack/tobrelo-*-win64.zip
     mv "$build_dir"/cpack/tobrelo-*-win64.zip "$build_dir"/cpack/tobrelo-*-win64-setup.exe "$build_dir/"
     rm -rf "$build_dir/cpack"
     local package
@@ -280,13 +248,29 @@ build_game() {
     done
 }
 
+# CPack's zip takes each file's time and order from the build. The same folder is packed again
+# in name order, every entry dated SOURCE_DATE_EPOCH, without owners or other extra fields,
+# so that two builds of one commit give the same zip.
+repack_zip() {
+    local zip_file=$1 staging
+    staging=$(mktemp -d)
+    unzip -q "$zip_file" -d "$staging"
+    chmod -R u=rwX,go=rX "$staging"
+    find "$staging" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    rm "$zip_file"
+    (cd "$staging" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort \
+        | TZ=UTC zip -X -D -q -9 "$zip_file" -@)
+    rm -rf "$staging"
+}
+
 main() {
     local qt_only=0
     case "${1:-}" in
         --has-qt-cache) [ -e "$qt_stamp" ]; return ;;
+        --print-qt) printf 'qt_version=%s\nqt_cache=%s\n' "$qt_version" "$qt_cache"; return ;;
         --qt-only) qt_only=1 ;;
         "") ;;
-        *) echo "usage: $0 [--qt-only | --has-qt-cache]" >&2; return 2 ;;
+        *) echo "usage: $0 [--qt-only | --has-qt-cache | --print-qt]" >&2; return 2 ;;
     esac
     local started=$SECONDS
     install_packages

@@ -4,11 +4,14 @@
 #
 # Tests the Windows build that packaging/windows/build.sh made, under Wine on a private Xvfb
 # display with a fresh Wine prefix in build-windows/wineprefix:
-#   - the cross-built QTest programs that need nothing Linux-only;
+#   - the test suite, run by CTest in the Windows build folder: every test of
+#     tests/CMakeLists.txt that is not marked there as Linux-only, each started under Wine by
+#     packaging/windows/wine-run.sh (the build's CMAKE_CROSSCOMPILING_EMULATOR);
 #   - the game from the unzipped zip, in its own folder: the window's size, a lost and a won
 #     game played with clicks, both end-of-game questions, the farewell, exit status 0;
 #   - a folder without the word list: the error box and exit status 1;
-#   - the win cue on a private PulseAudio server's null sink (reported, see below);
+#   - the win, loss and farewell cues on a private PulseAudio server's null sink, measured
+#     against their files (reported, see below);
 #   - the installer, silently, for the current user and for all users: the Start-menu
 #     shortcut starts the game in the folder holding the word list, and the uninstaller
 #     leaves nothing behind.
@@ -18,23 +21,16 @@ set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
-qt_version=6.4.2
-qt_cache=${TOBRELO_QT_CACHE:-/var/cache/tobrelo/qt-$qt_version-mingw64}
 build_dir=$source_dir/build-windows
 build=$build_dir/build
 out=$build_dir/wine-test
 
-# Tests that need nothing Linux-only: tst_pictures reads the SVGs with Qt Svg, the soak and the
-# sound test need tests/with-pulseaudio.sh; none of those is built for Windows.
-qtests=(tst_wordlist tst_game tst_gamewindow tst_endgame tst_menus tst_accessibility tst_picturedrawing
-        tst_smallscreen tst_words)
-
-for tool in wine Xvfb xdotool xwininfo xprop import unzip strings; do
+for tool in wine Xvfb xdotool xwininfo xprop import unzip strings ctest; do
     command -v "$tool" >/dev/null || { echo "test-wine: $tool is missing"; exit 100; }
 done
 zip=$(ls "$build_dir"/tobrelo-*-win64.zip 2>/dev/null | head -n 1)
 setup=$(ls "$build_dir"/tobrelo-*-win64-setup.exe 2>/dev/null | head -n 1)
-if [ -z "$zip" ] || [ -z "$setup" ] || [ ! -e "$build/tst_game.exe" ]; then
+if [ -z "$zip" ] || [ -z "$setup" ] || [ ! -e "$build/CTestTestfile.cmake" ]; then
     echo "test-wine: no Windows build in $build_dir; run packaging/windows/build.sh first"
     exit 100
 fi
@@ -79,29 +75,21 @@ timeout 300 wine wineboot --init >"$out/wineboot.log" 2>&1
 timeout 120 wineserver -w
 
 # ---------------------------------------------------------------------------------------------
-# The QTest programs, from the build tree (Qt puts a Windows build's programs in its top folder),
-# with the cached Qt's libraries and plugins.
-mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-mingw_threads=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
-test_path="$(winpath "$qt_cache/bin");$(winpath "$mingw_runtime");$(winpath "$mingw_threads")"
-for test in "${qtests[@]}"; do
-    result=$out/$test.txt
-    # As tests/CMakeLists.txt runs them: tst_smallscreen at three times the size.
-    scale=1
-    [ "$test" = tst_smallscreen ] && scale=3
-    (cd "$out" && WINEPATH="$test_path" WINEQT_QPA_PLATFORM=offscreen WINEQT_SCALE_FACTOR=$scale \
-        WINEQT_PLUGIN_PATH="$(winpath "$qt_cache/plugins")" \
-        timeout 600 wine "$build/$test.exe" -o "$(winpath "$result"),txt" >/dev/null 2>&1)
-    status=$?
-    totals=$(grep -a '^Totals:' "$result" 2>/dev/null | tr -d '\r')
-    if [ "$status" -eq 0 ] && [ -n "$totals" ]; then
-        pass "$test: $totals"
-    else
-        fail "$test (status $status): ${totals:-no result}; see $result"
-        grep -a -E '^(FAIL!|   Loc:|   Actual|   Expected)' "$result" 2>/dev/null | head -n 12
-    fi
-    grep -a '^SKIP' "$result" 2>/dev/null | tr -d '\r' | sed 's/^/      /'
-done
+# The test suite, as on Linux, each test under Wine through the build's emulator.
+say "The test suite under Wine"
+# One Wine server for all the tests, instead of one started and stopped for each.
+wineserver -p
+(cd "$build" && ctest --output-on-failure --timeout 600 --output-log "$out/ctest.log") \
+    > "$out/ctest-output.txt" 2>&1
+status=$?
+summary=$(grep -a -E '^[0-9]+% tests passed' "$out/ctest-output.txt")
+if [ "$status" -eq 0 ] && [ -n "$summary" ]; then
+    pass "ctest: $summary"
+else
+    fail "ctest (status $status): ${summary:-no summary}; see $out/ctest-output.txt"
+    sed -n '/The following tests FAILED/,$p' "$out/ctest-output.txt"
+fi
+grep -a -E '^ *[0-9]+/[0-9]+ Test +#' "$out/ctest-output.txt" | sed 's/^/      /'
 
 # ---------------------------------------------------------------------------------------------
 # The game from the zip, unzipped as a player would.
@@ -280,50 +268,86 @@ status=$?
     || fail "without the word list the game ended with status $status"
 
 # ---------------------------------------------------------------------------------------------
-# The win cue, on a private PulseAudio server's null sink (tests/with-pulseaudio.sh), through
-# Wine's PulseAudio driver. Reported, not counted as a failure: Wine 8 cannot set up the
-# Media Foundation resampler that Qt 6.4's Windows audio output may ask for.
+# The three cues of a game from the zip, each recorded from a private PulseAudio server's null
+# sink (tests/with-pulseaudio.sh) through Wine's PulseAudio driver, and measured against its
+# file: the length from the first to the last sample above 1 % of full scale, and the peak.
+# Reported, not counted as a failure: how the cues sound on Windows is the sound output's own
+# work, which tst_sound checks.
 sound_check() {
     export DISPLAY=$TOBRELO_DISPLAY
-    parec -d "$TOBRELO_PULSE_SINK.monitor" --format=s16le --rate=44100 --channels=2 --raw \
-        > "$out/win-cue.raw" &
-    local recorder=$!
-    (cd "$play_folder" && exec timeout 100 wine tobrelo.exe) >"$out/sound-game.log" 2>&1 &
+    local recorder=
+    record() { # NAME
+        parec -d "$TOBRELO_PULSE_SINK.monitor" --format=s16le --rate=44100 --channels=2 --raw \
+            > "$out/$1-cue.raw" &
+        recorder=$!
+        sleep 1
+    }
+    # The cue is at most a few seconds long; the recording stops before the next one starts.
+    stop_recording() {
+        sleep 4
+        kill "$recorder"
+        wait "$recorder" 2>/dev/null
+    }
+    (cd "$play_folder" && exec timeout 150 wine tobrelo.exe) >"$out/sound-game.log" 2>&1 &
     local game_pid=$!
     local game box
     game=$(find_window '^Tobrelo$' 60)
-    [ -n "$game" ] || { echo "sound: no game window"; kill "$recorder"; return 1; }
+    [ -n "$game" ] || { echo "sound: no game window"; return 1; }
     sleep 2
     menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
+    record win
     click_letter "$game" b
     click_letter "$game" e
     box=$(find_window '^Congratulations!$' 20)
-    # The recording holds the win cue alone: it stops before the farewell's cue.
-    sleep 4
-    kill "$recorder"
-    wait "$recorder" 2>/dev/null
+    stop_recording
+    [ -n "$box" ] && keys "$box" Return
+    sleep 2
+    game=$(find_window '^Tobrelo$' 40)
+    menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
+    record loss
+    for letter in a c d f g h i j k l; do
+        click_letter "$game" "$letter"
+    done
+    box=$(find_window '^You lose!$' 20)
+    stop_recording
+    record farewell
     [ -n "$box" ] && keys "$box" alt+n
     box=$(find_window '^See you$' 20)
+    stop_recording
     [ -n "$box" ] && keys "$box" Return
     wait "$game_pid"
-    python3 - "$out/win-cue.raw" <<'PEAK'
-import array, sys
-data = open(sys.argv[1], 'rb').read()
-samples = array.array('h', data[:len(data) // 2 * 2])
-peak = max((abs(s) for s in samples), default=0)
-print(f"sound: {len(samples) // 2 / 44100:.1f} s recorded, peak {peak} of 32767")
-PEAK
+    python3 - "$out" "$play_folder" <<'MEASURE'
+import array, sys, wave
+out, folder = sys.argv[1], sys.argv[2]
+
+def measure(samples, channels, rate, full_scale):
+    loud = [i for i, s in enumerate(samples) if abs(s) > full_scale / 100]
+    length = (loud[-1] - loud[0] + 1) / channels / rate if loud else 0.0
+    return length, max((abs(s) for s in samples), default=0)
+
+for name, cue in (("win", "applaus.wav"), ("loss", "af.wav"), ("farewell", "einde.wav")):
+    with wave.open(f"{folder}/{cue}") as w:
+        assert w.getsampwidth() == 2
+        data = array.array("h", w.readframes(w.getnframes()))
+        file_length, file_peak = measure(data, w.getnchannels(), w.getframerate(), 32768)
+    raw = open(f"{out}/{name}-cue.raw", "rb").read()
+    recorded = array.array("h", raw[:len(raw) // 2 * 2])
+    length, peak = measure(recorded, 2, 44100, 32768)
+    print(f"sound: {name} cue {cue}: recorded {length:.2f} s, peak {peak} of 32767;"
+          f" the file {file_length:.2f} s, peak {file_peak}")
+MEASURE
 }
 if command -v pulseaudio >/dev/null && command -v parec >/dev/null; then
-    say "The win cue on a null sink"
+    say "The cues on a null sink"
     export -f sound_check find_window size_of keys click_letter px
     export out play_folder client_height client_width menu_height
     sound_report=$(TOBRELO_DISPLAY=$DISPLAY "$source_dir/tests/with-pulseaudio.sh" bash -c sound_check 2>&1 | tail -n 3)
     echo "$sound_report"
-    if grep -q 'peak [1-9][0-9][0-9]' <<<"$sound_report"; then
-        pass "the win cue reached the null sink"
+    silent=$(grep -c 'peak [0-9]\{1,2\} of' <<<"$sound_report")
+    if [ "$(grep -c '^sound: .* cue ' <<<"$sound_report")" -eq 3 ] && [ "$silent" -eq 0 ]; then
+        pass "the win, loss and farewell cues reached the null sink"
     else
-        echo "NOTE: the win cue did not reach the null sink under Wine (see $out/sound-game.log)"
+        echo "NOTE: not every cue reached the null sink under Wine (see $out/sound-game.log)"
     fi
 else
     echo "NOTE: sound not checked: PulseAudio is not installed"

@@ -6,11 +6,10 @@
 # Windows finds DLLs beside the program, and Qt its plugins in folders there. There is no
 # windeployqt for a cross-build, so the lists are kept here.
 
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network
-        RUNTIME DESTINATION .)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
 
-# The window system, the native look of the message boxes and the image readers (the cues play
-# through the system's own PlaySound). The classic style the frames keep is built into Qt Widgets.
+# The window system, the native look of the message boxes and the image readers. The classic
+# style the frames keep is built into Qt Widgets; the cues play through Windows' own PlaySound.
 cmake_path(SET qt_plugins NORMALIZE "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 # Of the platforms only the Windows one: the others (offscreen, minimal, Direct2D) are for tests.
 foreach(kind_and_files platforms:qwindows.dll styles:*.dll imageformats:*.dll)
@@ -24,8 +23,9 @@ foreach(kind_and_files platforms:qwindows.dll styles:*.dll imageformats:*.dll)
     install(FILES ${found} DESTINATION "${kind}")
 endforeach()
 
-# MinGW's C++ run time. Found where the compiler finds them when it links.
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# MinGW's C++ run time, and its stack protector and checked string functions (libssp), which
+# the hardened build calls. Found where the compiler finds them when it links.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll)
     execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
