@@ -37,7 +37,7 @@ Reply<T> reply(T *answer)
 xcb_atom_t atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
 {
     const auto answer = reply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return answer ? answer->atom : XCB_ATOM_NONE;
+    return answer ? answer->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The window manager that runs says which hints it answers in the root's _NET_SUPPORTED.
