@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -351,7 +352,12 @@ void SoundTest::cueOfADeletedWorkingFolderIsNotLookedUpElsewhere()
     QVERIFY(control.cue());
 
     QVERIFY(QFile::remove(parent + QStringLiteral("/gone/applaus.wav")));
-    QVERIFY(QDir(parent).rmdir(QStringLiteral("gone")));
+    if (!QDir(parent).rmdir(QStringLiteral("gone"))) {
+        QVERIFY(QDir::setCurrent(parent));
+        if (QSysInfo::kernelType() == QLatin1String("winnt"))
+            QSKIP("Windows does not delete a folder that is a program's working folder");
+        QFAIL("the working folder could not be deleted");
+    }
     QVERIFY(QFile::exists(parent + QStringLiteral("/applaus.wav")));
     PlayCue(control, QStringLiteral("applaus.wav"));
     QVERIFY(!control.cue());
