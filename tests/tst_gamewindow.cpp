@@ -273,11 +273,12 @@ void GameWindowTest::errorBoxInADeepFolderStaysOnScreen()
 {
     QFETCH(QString, name);
     QFETCH(int, depth);
+    // Windows keeps a program's working folder to 260 characters (Wine does not, and there the
+    // deepest folders made the test wait for ever).
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        QSKIP("a working folder on Windows is at most 260 characters long");
     const QString path = QStringList(depth, name).join(QLatin1Char('/'));
-    const bool isMade = QDir().mkpath(path) && QDir::setCurrent(path);
-    if (!isMade && QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
-        QSKIP("paths here are limited to 260 characters");
-    QVERIFY(isMade);
+    QVERIFY(QDir().mkpath(path) && QDir::setCurrent(path));
 
     QRect box;
     QRect ok;
