@@ -90,6 +90,9 @@ else
     sed -n '/The following tests FAILED/,$p' "$out/ctest-output.txt"
 fi
 grep -a -E '^ *[0-9]+/[0-9]+ Test +#' "$out/ctest-output.txt" | sed 's/^/      /'
+# The persistent server was for the tests: the checks below wait for Wine to be done
+# (wineserver -w), which a persistent server never is.
+wineserver -k 2>/dev/null
 
 # ---------------------------------------------------------------------------------------------
 # The game from the zip, unzipped as a player would.
