@@ -57,7 +57,7 @@ trap cleanup EXIT
 echo "== installing $package"
 installed=yes
 if ! "${as_root[@]}" dpkg -i "$package"; then
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -f -y -qq --no-install-recommends
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 install -f -y -qq --no-install-recommends
 fi
 dpkg-query -W -f='${Status}\n' tobrelo | grep -q 'install ok installed'
 
