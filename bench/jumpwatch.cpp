@@ -14,20 +14,14 @@
 // named by the milliseconds since the map, to be looked at; they are written once the watch
 // ends.
 // Then it ends the program with SIGTERM.
-#include <xcb/xcb.h>
-
-#include <sys/wait.h>
+#include "xwatch.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,12 +29,7 @@
 
 namespace {
 
-double nowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using xwatch::nowMs;
 
 [[noreturn]] void usage()
 {
@@ -109,28 +98,10 @@ int main(int argc, char *argv[])
     if (optind >= argc)
         usage();
 
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "jumpwatch: cannot open the display\n");
-        return 2;
-    }
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_screen_t *screen = nullptr;
+    xcb_connection_t *connection = xwatch::watchRootWindow("jumpwatch", &screen);
     const xcb_window_t root = screen->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
-
-    const pid_t child = fork();
-    if (child < 0) {
-        std::perror("jumpwatch: fork");
-        return 2;
-    }
-    if (child == 0) {
-        close(xcb_get_file_descriptor(connection));
-        execvp(argv[optind], argv + optind);
-        std::perror("jumpwatch: exec");
-        _exit(127);
-    }
+    const pid_t child = xwatch::startProgram("jumpwatch", connection, argv + optind);
 
     const int fd = xcb_get_file_descriptor(connection);
     xcb_window_t watched = XCB_WINDOW_NONE;
@@ -203,10 +174,7 @@ int main(int argc, char *argv[])
         std::snprintf(name, sizeof name, "/%06.1f.ppm", since);
         writeScreen(image, area, std::string(shots) + name);
     }
-    kill(child, SIGTERM);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    xwatch::endProgram(child);
     xcb_disconnect(connection);
     if (mappedAt < 0)
         return 1;

@@ -10,31 +10,20 @@
 //
 // It listens for the map itself (SubstructureNotify on the root window), so the figure has no
 // polling delay in it. Without a window manager a window is mapped the moment it asks to be.
-#include <xcb/xcb.h>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include "xwatch.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <memory>
 
 namespace {
 
-double nowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using xwatch::nowMs;
 
 [[noreturn]] void usage()
 {
@@ -60,31 +49,11 @@ int main(int argc, char *argv[])
     if (optind >= argc)
         usage();
 
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "mapwatch: cannot open the display\n");
-        return 2;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_void_cookie_t selected = xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask);
-    if (xcb_generic_error_t *error = xcb_request_check(connection, selected)) {
-        std::fprintf(stderr, "mapwatch: cannot watch the root window (error %d)\n", error->error_code);
-        return 2;
-    }
-
+    const xcb_screen_t *screen = nullptr;
+    xcb_connection_t *connection = xwatch::watchRootWindow("mapwatch", &screen);
+    const xcb_window_t root = screen->root;
     const double started = nowMs();
-    const pid_t child = fork();
-    if (child < 0) {
-        std::perror("mapwatch: fork");
-        return 2;
-    }
-    if (child == 0) {
-        close(xcb_get_file_descriptor(connection));
-        execvp(argv[optind], argv + optind);
-        std::perror("mapwatch: exec");
-        _exit(127);
-    }
+    const pid_t child = xwatch::startProgram("mapwatch", connection, argv + optind);
 
     clockid_t childClock{};
     const bool hasChildClock = clock_getcpuclockid(child, &childClock) == 0;
@@ -125,11 +94,8 @@ int main(int argc, char *argv[])
 
     if (settleMs > 0)
         usleep(static_cast<useconds_t>(settleMs) * 1000);
-    kill(child, SIGTERM);
-    int status = 0;
     rusage usage{};
-    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    xwatch::endProgram(child, &usage);
     xcb_disconnect(connection);
     if (mappedAfter < 0)
         return 1;
