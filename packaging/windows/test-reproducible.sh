@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tobrelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that the Windows zip is reproducible: takes the zip that packaging/windows/build.sh
+# left in build-windows/ (building it first when there is none), builds it again from a copy
+# of the last commit in another folder, with the same Qt cache, and compares the two byte for
+# byte. Where they differ, the two listings and the first differing members show how. The
+# installer is compared too, and only reported.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+        echo "test-reproducible: the tree has uncommitted changes; commit them first (the second build is made from the last commit)"
+        exit 1
+    fi
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+fi
+packaging/windows/build.sh --has-qt-cache \
+    || { echo "test-reproducible: no Qt for Windows is cached; run packaging/windows/build.sh first"; exit 1; }
+
+zips=(build-windows/tobrelo-*-win64.zip)
+[ -e "${zips[0]}" ] || packaging/windows/build.sh
+first=$(ls build-windows/tobrelo-*-win64.zip)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/source"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git archive --format=tar HEAD | tar -x -C "$work/source"
+else
+    tar -c --exclude-vcs-ignores --exclude-vcs . | tar -x -C "$work/source"
+fi
+"$work/source/packaging/windows/build.sh" >"$work/second-build.log" 2>&1 \
+    || { tail -n 30 "$work/second-build.log"; echo "FAIL: the second build failed"; exit 1; }
+second=$(ls "$work"/source/build-windows/tobrelo-*-win64.zip)
+
+describe() { echo "$(stat -c %s "$1") bytes, sha256 $(sha256sum "$1" | cut -c1-16)…"; }
+echo "first:  $first ($(describe "$first"))"
+echo "second: $(basename "$second") in another folder ($(describe "$second"))"
+installers_match=differ
+cmp -s build-windows/tobrelo-*-win64-setup.exe "$work"/source/build-windows/tobrelo-*-win64-setup.exe \
+    && installers_match="are identical"
+echo "(the two installers $installers_match)"
+if cmp "$first" "$second"; then
+    echo "test-reproducible: passed, the two zips are identical"
+    exit 0
+fi
+echo "FAIL: the two zips differ"
+diff <(unzip -Z -l "$first" | tail -n +2) <(unzip -Z -l "$second" | tail -n +2) || true
+mkdir "$work/a" "$work/b"
+unzip -q "$first" -d "$work/a"
+unzip -q "$second" -d "$work/b"
+diff -rq "$work/a" "$work/b" | head -n 20 || true
+exit 1
