@@ -4,8 +4,8 @@
 // Cues on Windows through the system's own call for short sounds, PlaySound, handed the cue
 // as a WAV file in memory: 16-bit PCM at the cue's rate, which every Windows (and Wine, which
 // passes it on to its sound driver) plays as it is. The call returns at once; the worker
-// keeps the memory until the cue's length has passed or it is stopped, and stops the sound
-// before letting the memory go.
+// keeps the memory until the cue's length and a margin have passed or it is stopped, and stops
+// the sound before letting the memory go.
 #include "cuesink.h"
 
 #include <windows.h>
@@ -20,8 +20,11 @@
 
 namespace {
 
-// After the cue's length, how long the system may take to have played it out.
-constexpr std::chrono::milliseconds EndMargin{150};
+// After the cue's length, how long the system may take to have played it out: a device may
+// start late (a Bluetooth headset; under Wine the first second of a cue can pass before it is
+// heard), and stopping at the bare length would cut the cue's end off. A newer cue or the exit
+// does not wait for it.
+constexpr std::chrono::milliseconds EndMargin{1500};
 
 void put16(std::vector<char> &to, std::uint16_t value)
 {

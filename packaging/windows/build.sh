@@ -42,6 +42,8 @@ install_packages() {
         qt6-base-dev qt6-base-dev-tools patch
         librsvg2-bin nsis zip unzip
         wine wine64 fonts-wine
+        # and what packaging/windows/test-wine.sh runs the build with
+        xvfb xdotool x11-utils imagemagick binutils pulseaudio pulseaudio-utils python3
     )
     local missing=() package
     for package in "${packages[@]}"; do

@@ -10,8 +10,8 @@
 #   - the game from the unzipped zip, in its own folder: the window's size, a lost and a won
 #     game played with clicks, both end-of-game questions, the farewell, exit status 0;
 #   - a folder without the word list: the error box and exit status 1;
-#   - the win, loss and farewell cues on a private PulseAudio server's null sink, measured
-#     against their files (reported, see below);
+#   - the win, loss and farewell cues on a private PulseAudio server's null sink, each heard,
+#     measured against its file;
 #   - the installer, silently, for the current user and for all users: the Start-menu
 #     shortcut starts the game in the folder holding the word list, and the uninstaller
 #     leaves nothing behind.
@@ -220,7 +220,9 @@ else
         import -window "$box" "$out/message-box.png"
         keys "$box" Return           # Yes, the default button
         wait_gone "$box"
-        sleep 2
+        # The fresh window replaces the old one; under Wine without a window manager the old
+        # one takes seconds to go.
+        wait_gone "$game"
         game=$(find_window '^Tobrelo$' 40)
         [ -n "$game" ] || fail "no fresh game window after Yes"
         # A won game in the fresh window.
@@ -274,8 +276,8 @@ status=$?
 # The three cues of a game from the zip, each recorded from a private PulseAudio server's null
 # sink (tests/with-pulseaudio.sh) through Wine's PulseAudio driver, and measured against its
 # file: the length from the first to the last sample above 1 % of full scale, and the peak.
-# Reported, not counted as a failure: how the cues sound on Windows is the sound output's own
-# work, which tst_sound checks.
+# A cue that stays silent fails. The lengths are reported, not compared: Wine starts a sound
+# late and may drop up to a second of its beginning, which tst_sound measures more closely.
 sound_check() {
     export DISPLAY=$TOBRELO_DISPLAY
     local recorder=
@@ -291,34 +293,43 @@ sound_check() {
         kill "$recorder"
         wait "$recorder" 2>/dev/null
     }
-    (cd "$play_folder" && exec timeout 150 wine tobrelo.exe) >"$out/sound-game.log" 2>&1 &
+    # Each step is logged, so that a game that did not go as planned shows where it stopped.
+    step() { echo "sound: $(date -u +%H:%M:%S) $*" >&2; }
+    (cd "$play_folder" && exec timeout 100 wine tobrelo.exe) >"$out/sound-game.log" 2>&1 &
     local game_pid=$!
     local game box
     game=$(find_window '^Tobrelo$' 60)
     [ -n "$game" ] || { echo "sound: no game window"; return 1; }
+    step "game window $game"
+
     sleep 2
     menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
     record win
     click_letter "$game" b
     click_letter "$game" e
     box=$(find_window '^Congratulations!$' 20)
+    step "won: box '$box'"
     stop_recording
     [ -n "$box" ] && keys "$box" Return
-    sleep 2
+    wait_gone "$game" || step "the old game window is still there"
     game=$(find_window '^Tobrelo$' 40)
+    step "fresh game window '$game'"
     menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
     record loss
     for letter in a c d f g h i j k l; do
         click_letter "$game" "$letter"
     done
     box=$(find_window '^You lose!$' 20)
+    step "lost: box '$box'"
     stop_recording
     record farewell
     [ -n "$box" ] && keys "$box" alt+n
     box=$(find_window '^See you$' 20)
+    step "farewell: box '$box'"
     stop_recording
     [ -n "$box" ] && keys "$box" Return
     wait "$game_pid"
+    step "the game ended with status $?"
     python3 - "$out" "$play_folder" <<'MEASURE'
 import array, sys, wave
 out, folder = sys.argv[1], sys.argv[2]
@@ -342,18 +353,18 @@ MEASURE
 }
 if command -v pulseaudio >/dev/null && command -v parec >/dev/null; then
     say "The cues on a null sink"
-    export -f sound_check find_window size_of keys click_letter px
+    export -f sound_check find_window size_of wait_gone keys click_letter px
     export out play_folder client_height client_width menu_height
-    sound_report=$(TOBRELO_DISPLAY=$DISPLAY "$source_dir/tests/with-pulseaudio.sh" bash -c sound_check 2>&1 | tail -n 3)
+    sound_report=$(TOBRELO_DISPLAY=$DISPLAY "$source_dir/tests/with-pulseaudio.sh" bash -c sound_check 2>&1 | tee "$out/sound-check.log" | tail -n 3)
     echo "$sound_report"
     silent=$(grep -c 'peak [0-9]\{1,2\} of' <<<"$sound_report")
     if [ "$(grep -c '^sound: .* cue ' <<<"$sound_report")" -eq 3 ] && [ "$silent" -eq 0 ]; then
         pass "the win, loss and farewell cues reached the null sink"
     else
-        echo "NOTE: not every cue reached the null sink under Wine (see $out/sound-game.log)"
+        fail "not every cue reached the null sink under Wine (see $out/sound-check.log and $out/sound-game.log)"
     fi
 else
-    echo "NOTE: sound not checked: PulseAudio is not installed"
+    fail "sound not checked: PulseAudio is not installed"
 fi
 
 # ---------------------------------------------------------------------------------------------
