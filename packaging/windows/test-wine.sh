@@ -276,8 +276,9 @@ status=$?
 # The three cues of a game from the zip, each recorded from a private PulseAudio server's null
 # sink (tests/with-pulseaudio.sh) through Wine's PulseAudio driver, and measured against its
 # file: the length from the first to the last sample above 1 % of full scale, and the peak.
-# A cue that stays silent fails. The lengths are reported, not compared: Wine starts a sound
-# late and may drop up to a second of its beginning, which tst_sound measures more closely.
+# A cue that stays silent or is stopped before its end fails. The lengths are reported, not
+# compared: Wine starts a sound late and may drop up to a second of its beginning, which
+# tst_sound measures more closely.
 sound_check() {
     export DISPLAY=$TOBRELO_DISPLAY
     local recorder=
@@ -331,7 +332,7 @@ sound_check() {
     wait "$game_pid"
     step "the game ended with status $?"
     python3 - "$out" "$play_folder" <<'MEASURE'
-import array, sys, wave
+import array, math, sys, wave
 out, folder = sys.argv[1], sys.argv[2]
 
 def measure(samples, channels, rate, full_scale):
@@ -339,15 +340,35 @@ def measure(samples, channels, rate, full_scale):
     length = (loud[-1] - loud[0] + 1) / channels / rate if loud else 0.0
     return length, max((abs(s) for s in samples), default=0)
 
+def envelope(samples, channels, rate):
+    """The peak of every 10 ms."""
+    n = rate // 100 * channels
+    return [max(map(abs, samples[i:i + n])) for i in range(0, len(samples) - n + 1, n)]
+
+def end_heard(file_envelope, recorded_envelope):
+    """Whether the recording ends as the file does: the last 200 ms above 1 % of full scale,
+    10 ms by 10 ms, within a factor of 1.4 (the median of 20). A cue stopped early ends
+    loud, and misses by a factor of 2 or more."""
+    def last_loud(e):
+        return max((i for i, v in enumerate(e) if v > 327), default=-1)
+    f, r = last_loud(file_envelope), last_loud(recorded_envelope)
+    if f < 20 or r < 20:
+        return False
+    misses = sorted(abs(math.log2(max(file_envelope[f - k], 1) / max(recorded_envelope[r - k], 1)))
+                    for k in range(20))
+    return misses[10] <= 0.5
+
 for name, cue in (("win", "applaus.wav"), ("loss", "af.wav"), ("farewell", "einde.wav")):
     with wave.open(f"{folder}/{cue}") as w:
         assert w.getsampwidth() == 2
         data = array.array("h", w.readframes(w.getnframes()))
         file_length, file_peak = measure(data, w.getnchannels(), w.getframerate(), 32768)
+        file_envelope = envelope(data, w.getnchannels(), w.getframerate())
     raw = open(f"{out}/{name}-cue.raw", "rb").read()
     recorded = array.array("h", raw[:len(raw) // 2 * 2])
     length, peak = measure(recorded, 2, 44100, 32768)
-    print(f"sound: {name} cue {cue}: recorded {length:.2f} s, peak {peak} of 32767;"
+    end = "its end heard" if end_heard(file_envelope, envelope(recorded, 2, 44100)) else "its end cut off"
+    print(f"sound: {name} cue {cue}: recorded {length:.2f} s, peak {peak} of 32767, {end};"
           f" the file {file_length:.2f} s, peak {file_peak}")
 MEASURE
 }
@@ -358,10 +379,13 @@ if command -v pulseaudio >/dev/null && command -v parec >/dev/null; then
     sound_report=$(TOBRELO_DISPLAY=$DISPLAY "$source_dir/tests/with-pulseaudio.sh" bash -c sound_check 2>&1 | tee "$out/sound-check.log" | tail -n 3)
     echo "$sound_report"
     silent=$(grep -c 'peak [0-9]\{1,2\} of' <<<"$sound_report")
-    if [ "$(grep -c '^sound: .* cue ' <<<"$sound_report")" -eq 3 ] && [ "$silent" -eq 0 ]; then
-        pass "the win, loss and farewell cues reached the null sink"
-    else
+    cut_off=$(grep -c 'its end cut off' <<<"$sound_report")
+    if [ "$(grep -c '^sound: .* cue ' <<<"$sound_report")" -ne 3 ] || [ "$silent" -ne 0 ]; then
         fail "not every cue reached the null sink under Wine (see $out/sound-check.log and $out/sound-game.log)"
+    elif [ "$cut_off" -ne 0 ]; then
+        fail "$cut_off cue(s) stopped before their end"
+    else
+        pass "the win, loss and farewell cues reached the null sink, each to its end"
     fi
 else
     fail "sound not checked: PulseAudio is not installed"
