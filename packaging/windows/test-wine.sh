@@ -346,17 +346,21 @@ def envelope(samples, channels, rate):
     return [max(map(abs, samples[i:i + n])) for i in range(0, len(samples) - n + 1, n)]
 
 def end_heard(file_envelope, recorded_envelope):
-    """Whether the recording ends as the file does: the last 200 ms above 1 % of full scale,
-    10 ms by 10 ms, within a factor of 1.4 (the median of 20). A cue stopped early ends
-    loud, and misses by a factor of 2 or more."""
+    """Whether the recording ends as the file does: the 200 ms up to the last 10 ms above 3 %
+    of full scale, 10 ms by 10 ms, within a factor of 1.4 (the median of 20), allowing the
+    two 20 ms apart (Wine may lose the last few milliseconds of a sound, under 1 % of full
+    scale). A cue stopped 100 ms or more early ends loud, and misses by a factor of 2 or so."""
     def last_loud(e):
-        return max((i for i, v in enumerate(e) if v > 327), default=-1)
+        return max((i for i, v in enumerate(e) if v > 983), default=-1)
     f, r = last_loud(file_envelope), last_loud(recorded_envelope)
-    if f < 20 or r < 20:
+    if f < 22 or r < 22:
         return False
-    misses = sorted(abs(math.log2(max(file_envelope[f - k], 1) / max(recorded_envelope[r - k], 1)))
-                    for k in range(20))
-    return misses[10] <= 0.5
+    def miss(shift):
+        misses = sorted(abs(math.log2(max(file_envelope[f - k], 1)
+                                      / max(recorded_envelope[min(r + shift - k, len(recorded_envelope) - 1)], 1)))
+                        for k in range(20))
+        return misses[10]
+    return min(miss(shift) for shift in range(-2, 3)) <= 0.5
 
 for name, cue in (("win", "applaus.wav"), ("loss", "af.wav"), ("farewell", "einde.wav")):
     with wave.open(f"{folder}/{cue}") as w:
