@@ -20,12 +20,7 @@ first=$(packaging/build-deb.sh "$build" | tail -n 1)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/source"
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git archive --format=tar HEAD | tar -x -C "$work/source"
-else
-    tar -c --exclude-vcs-ignores --exclude-vcs . | tar -x -C "$work/source"
-fi
+packaging/copy-source.sh "$work/source"
 second=$("$work/source/packaging/build-deb.sh" "$build" | tail -n 1)
 second="$work/source/$second"
 

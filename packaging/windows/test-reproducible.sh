@@ -26,12 +26,7 @@ first=$(ls build-windows/tobrelo-*-win64.zip)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/source"
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git archive --format=tar HEAD | tar -x -C "$work/source"
-else
-    tar -c --exclude-vcs-ignores --exclude-vcs . | tar -x -C "$work/source"
-fi
+packaging/copy-source.sh "$work/source"
 "$work/source/packaging/windows/build.sh" >"$work/second-build.log" 2>&1 \
     || { tail -n 30 "$work/second-build.log"; echo "FAIL: the second build failed"; exit 1; }
 second=$(ls "$work"/source/build-windows/tobrelo-*-win64.zip)
