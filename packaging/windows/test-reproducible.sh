@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tobrelo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks that the Windows zip is reproducible: takes the zip that packaging/windows/build.sh
-# left in build-windows/ (building it first when there is none), builds it again from a copy
-# of the last commit in another folder, with the same Qt cache, and compares the two byte for
+# Checks that the Windows zip is reproducible: builds it in build-windows/ with
+# packaging/windows/build.sh (only what changed), builds it again from a copy of the last
+# commit in another folder, with the same Qt cache, and compares the two byte for
 # byte. Where they differ, the two listings and the first differing members show how. The
 # installer is compared too, and only reported.
 set -euo pipefail
@@ -20,8 +20,9 @@ fi
 packaging/windows/build.sh --has-qt-cache \
     || { echo "test-reproducible: no Qt for Windows is cached; run packaging/windows/build.sh first"; exit 1; }
 
-zips=(build-windows/tobrelo-*-win64.zip)
-[ -e "${zips[0]}" ] || packaging/windows/build.sh
+# The first zip is brought up to the last commit (a rebuild of what changed, and the commit's
+# date in every entry), so that a zip left from an earlier commit is not compared.
+packaging/windows/build.sh >/dev/null
 first=$(ls build-windows/tobrelo-*-win64.zip)
 
 work=$(mktemp -d)
