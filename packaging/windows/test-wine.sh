@@ -302,7 +302,6 @@ sound_check() {
     game=$(find_window '^Tobrelo$' 60)
     [ -n "$game" ] || { echo "sound: no game window"; return 1; }
     step "game window $game"
-
     sleep 2
     menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
     record win
