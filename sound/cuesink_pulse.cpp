@@ -102,23 +102,23 @@ struct Playback
 
     bool openStream()
     {
-        pa_sample_spec spec;
-        spec.format = cue->isFloat ? PA_SAMPLE_FLOAT32NE : PA_SAMPLE_S16NE;
-        spec.rate = uint32_t(cue->sampleRate);
-        spec.channels = uint8_t(cue->channels);
+        pa_sample_spec sampleFormat;
+        sampleFormat.format = cue->isFloat ? PA_SAMPLE_FLOAT32NE : PA_SAMPLE_S16NE;
+        sampleFormat.rate = uint32_t(cue->sampleRate);
+        sampleFormat.channels = uint8_t(cue->channels);
         pa_channel_map map;
-        if (!pa_sample_spec_valid(&spec) || !pa_channel_map_init_auto(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT))
+        if (!pa_sample_spec_valid(&sampleFormat) || !pa_channel_map_init_auto(&map, sampleFormat.channels, PA_CHANNEL_MAP_DEFAULT))
             return false;
         pa_proplist *properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, cue->name.c_str());
         pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
-        stream = pa_stream_new_with_proplist(context, cue->name.c_str(), &spec, &map, properties);
+        stream = pa_stream_new_with_proplist(context, cue->name.c_str(), &sampleFormat, &map, properties);
         pa_proplist_free(properties);
         if (!stream)
             return false;
         pa_buffer_attr buffer;
         buffer.maxlength = uint32_t(-1);
-        buffer.tlength = uint32_t(pa_usec_to_bytes(BufferLength, &spec));
+        buffer.tlength = uint32_t(pa_usec_to_bytes(BufferLength, &sampleFormat));
         buffer.prebuf = uint32_t(-1); // the whole buffer: its first fill starts the sound
         buffer.minreq = uint32_t(-1);
         buffer.fragsize = uint32_t(-1);
