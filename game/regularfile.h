@@ -23,7 +23,7 @@ QString openRegularFile(QFile &file, const QString &fileName);
 // used as they are, so that a name that is not valid UTF-8 still opens on Linux.
 QString openRegularFile(QFile &file, const QByteArray &systemName);
 
-// A name as the system hands it over, for a message. On Linux its UTF-8 decoded, with each byte
+// A name as the system hands it over, for a message. On Linux it is decoded as UTF-8, each byte
 // that is not part of valid UTF-8 written as "\xff", so that two names that differ only there
 // are still told apart; on Windows the name in the system's code page. Not yet escaped: it is
 // outside text like any other (outsidetext.h).

@@ -151,8 +151,7 @@ void CueOutput::run()
         lock.unlock();
         handle(request);
         lock.lock();
-        if (!request.ticket->isDecided)
-            request.ticket->isDecided = true;
+        request.ticket->isDecided = true;
         m_currentOwner = nullptr;
         m_decided.notify_all();
     }
@@ -211,7 +210,7 @@ void CueOutput::handle(const Request &request)
         qCDebug(lcSound) << "cue skipped: stopped or replaced while it was read:" << name;
         return;
     }
-    decide(request, cue);
+    decide(request, std::move(cue));
 
     RenderedCue rendered;
     rendered.samples = samples.constData();
