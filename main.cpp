@@ -29,7 +29,10 @@ void windowlessStart(QtMsgType type, const QMessageLogContext &context, const QS
     if (type == QtFatalMsg) {
         const QString why = g_platformProblems.isEmpty() ? message.section(u'\n', 0, 0).trimmed()
                                                          : g_platformProblems.join(QStringLiteral("; "));
-        std::fprintf(stderr, "tobrelo: cannot open a window: %s\n", qUtf8Printable(why));
+        //: Printed when the game starts without a screen to show its window on; %1 is the
+        //: window system's reason.
+        const QString line = QCoreApplication::translate("Startup", "cannot open a window: %1").arg(why);
+        std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(line));
         std::fflush(stderr);
         std::_Exit(1);
     }

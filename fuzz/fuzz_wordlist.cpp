@@ -22,7 +22,6 @@
 #include "gamestart.h"
 #include "guess.h"
 #include "module1.h"
-#include "plural.h"
 #include "trickledevice.h"
 #include "wordlist.h"
 
@@ -163,8 +162,10 @@ QString itemByItem(const QByteArray &list, float r)
         Word kept;
         for (qint64 i = 1; i <= count; ++i) {
             if (!reader.readWord(item, WordListReader::GameKeep)) {
-                return QStringLiteral("error:The word list \"%1\" ends after %2, but it says it holds %3.")
-                    .arg(FileName, plural(i - 1, "word"))
+                // Without an application object the text is the untranslated source.
+                return QStringLiteral("error:The word list \"%1\" ends after %2 word(s), but it says it holds %3.")
+                    .arg(FileName)
+                    .arg(i - 1)
                     .arg(count);
             }
             if (i == keep)

@@ -8,28 +8,32 @@
 #include "randomsource.h"
 #include "session.h"
 
+#include <QCoreApplication>
+
 OutcomeTexts outcomeTexts(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::Win:
-        return {"applaus.wav", "Congratulations!", "You have guessed the word, it was "};
+        return {"applaus.wav", QT_TRANSLATE_NOOP("EndGame", "Congratulations!"),
+                QT_TRANSLATE_NOOP("EndGame", "You have guessed the word, it was %1\nDo you want to play again?")};
     case Outcome::Loss:
         break;
     }
-    return {"af.wav", "You lose!", "You lose, the word was "};
+    return {"af.wav", QT_TRANSLATE_NOOP("EndGame", "You lose!"),
+            QT_TRANSLATE_NOOP("EndGame", "You lose, the word was %1\nDo you want to play again?")};
 }
 
 QString playAgainPrompt(Outcome outcome, const QString &word)
 {
     // The word is outside text: its control characters are shown as escapes, and its
     // direction cannot turn the message around it.
-    return QString::fromUtf8(outcomeTexts(outcome).lead) + outsideText(word)
-           + QStringLiteral("\nDo you want to play again?");
+    return QCoreApplication::translate("EndGame", outcomeTexts(outcome).prompt).arg(outsideText(word));
 }
 
 QString farewellMessage()
 {
-    return QStringLiteral("Thanks for playing,\nAny comments: e-mail: %1\nhomepage: %2")
+    //: The farewell message; %1 is the maker's e-mail address, %2 the maker's home page.
+    return QCoreApplication::translate("EndGame", "Thanks for playing,\nAny comments: e-mail: %1\nhomepage: %2")
         .arg(QLatin1StringView(ContactEmail), QLatin1StringView(HomePage));
 }
 
@@ -38,7 +42,7 @@ void EndGame(Session &session, Outcome outcome)
     const OutcomeTexts texts = outcomeTexts(outcome);
     session.host.playCue(QString::fromUtf8(texts.cue));
     const QString prompt = playAgainPrompt(outcome, session.host.secretWord());
-    if (session.host.askYesNo(QString::fromUtf8(texts.title), prompt))
+    if (session.host.askYesNo(QCoreApplication::translate("EndGame", texts.title), prompt))
         Replay(session);
     else
         Farewell(session);
@@ -54,6 +58,7 @@ void Replay(Session &session)
 void Farewell(Session &session)
 {
     session.host.playCue(QString::fromLatin1(FarewellCue));
-    session.host.tell(QStringLiteral("See you"), farewellMessage());
+    //: The title of the farewell message.
+    session.host.tell(QCoreApplication::translate("EndGame", "See you"), farewellMessage());
     session.host.endProgram();
 }

@@ -8,13 +8,13 @@ struct Session;
 
 enum class Outcome { Win, Loss };
 
-// What tells one outcome from the other: its sound, the title of its message and the text
-// that leads to the word.
+// What tells one outcome from the other: its sound, the title of its message and the question
+// that tells the word (%1), as source texts to translate in the context "EndGame".
 struct OutcomeTexts
 {
     const char *cue;
     const char *title;
-    const char *lead;
+    const char *prompt;
 };
 
 OutcomeTexts outcomeTexts(Outcome outcome);

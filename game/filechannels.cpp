@@ -5,6 +5,7 @@
 #include "gameerror.h"
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 QString cannotOpen(const QString &fileName, const QString &why)
@@ -12,10 +13,15 @@ QString cannotOpen(const QString &fileName, const QString &why)
     const WorkingFolder folder = workingFolder();
     const QString file = outsideText(fileName);
     if (!folder.exists)
-        return QStringLiteral("Cannot open the file \"%1\": the working folder no longer exists.").arg(file);
-    if (folder.path.isEmpty())
-        return QStringLiteral("Cannot open the file \"%1\" in the working folder: %2").arg(file, systemReason(why));
-    return QStringLiteral("Cannot open the file \"%1\" in the folder \"%2\": %3")
+        return QCoreApplication::translate("FileChannels", "Cannot open the file \"%1\": the working folder no longer exists.")
+            .arg(file);
+    if (folder.path.isEmpty()) {
+        //: %2 is the system's reason, such as "No such file or directory" or "it is a folder, not a regular file".
+        return QCoreApplication::translate("FileChannels", "Cannot open the file \"%1\" in the working folder: %2")
+            .arg(file, systemReason(why));
+    }
+    //: %1 is a file name, %2 a folder, %3 the system's reason.
+    return QCoreApplication::translate("FileChannels", "Cannot open the file \"%1\" in the folder \"%2\": %3")
         .arg(file, outsideText(folder.path), systemReason(why));
 }
 
@@ -25,7 +31,7 @@ FileChannels::~FileChannels() = default;
 QFile &FileChannels::openForInput(int channel, const QString &fileName)
 {
     if (isOpen(channel))
-        throw GameError(QStringLiteral("File already open: channel %1 still holds \"%2\".")
+        throw GameError(QCoreApplication::translate("FileChannels", "File already open: channel %1 still holds \"%2\".")
                             .arg(channel)
                             .arg(m_open.at(channel)->fileName()));
 

@@ -6,6 +6,8 @@
 #include "gameerror.h"
 #include "module1.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 const GallowsStage &wrongLetter(Module1 &state)
@@ -14,6 +16,6 @@ const GallowsStage &wrongLetter(Module1 &state)
     const auto stage = std::find_if(GallowsStages.begin(), GallowsStages.end(),
                                     [&](const GallowsStage &s) { return s.wrongCount == state.WrongCount; });
     if (stage == GallowsStages.end())
-        throw GameError(QStringLiteral("There is no gallows stage %1.").arg(state.WrongCount));
+        throw GameError(QCoreApplication::translate("Gallows", "There is no gallows stage %1.").arg(state.WrongCount));
     return *stage;
 }

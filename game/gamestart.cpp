@@ -5,18 +5,21 @@
 #include "characters.h"
 #include "gameerror.h"
 #include "module1.h"
+#include "plural.h"
 #include "randomsource.h"
 #include "session.h"
 #include "wordlist.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 [[noreturn]] void failTooLong(const QString &word, qint64 length)
 {
-    throw GameError(QStringLiteral("The word \"%1\" chosen from the word list has %2 characters; "
-                                   "a word may have at most %3.")
+    throw GameError(QCoreApplication::translate("GameStart", "The word \"%1\" chosen from the word list has %n character(s); "
+                                                             "a word may have at most %2.",
+                                                nullptr, countForText(length))
                         .arg(forMessage(word))
-                        .arg(length)
                         .arg(TextCells::Last));
 }
 

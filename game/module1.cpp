@@ -4,6 +4,8 @@
 
 #include "gameerror.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 void checkIndex(int i)
 {
     if (i < 0 || i > TextCells::Last)
-        throw GameError(QStringLiteral("Subscript out of range: position %1 is outside 0 to %2.")
+        throw GameError(QCoreApplication::translate("Module1", "Subscript out of range: position %1 is outside 0 to %2.")
                             .arg(i)
                             .arg(TextCells::Last));
 }
@@ -38,6 +40,6 @@ void Module1::raiseClickCount()
 void Module1::raiseWrongCount()
 {
     if (WrongCount == std::numeric_limits<qint16>::max())
-        throw GameError(QStringLiteral("Overflow: the count of wrong letters passed 32767."));
+        throw GameError(QCoreApplication::translate("Module1", "Overflow: the count of wrong letters passed 32767."));
     ++WrongCount;
 }

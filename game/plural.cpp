@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plural.h"
 
-#include <QLatin1StringView>
+#include <algorithm>
+#include <limits>
 
-QString plural(qint64 n, const char *noun)
+int countForText(qint64 n)
 {
-    const QLatin1StringView name(noun);
-    return n == 1 ? QStringLiteral("1 %1").arg(name) : QStringLiteral("%1 %2s").arg(n).arg(name);
+    return int(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
 }

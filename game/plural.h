@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
-// A number and an English noun that takes -s in the plural, for messages: "1 word",
-// "0 words", "3 problems".
-QString plural(qint64 n, const char *noun);
+// The number a translated text says through %n, which takes an int, for a count the program
+// keeps in 64 bits. No list the game accepts holds more than 2^31 - 1 words; a larger count
+// (items past the count of a list of gigabytes) is said as that largest number.
+int countForText(qint64 n);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -21,14 +22,14 @@ QString notRegular(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a folder, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a named pipe, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a device, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a socket, not a regular file");
+    return QCoreApplication::translate("RegularFile", "it is not a regular file");
 }
 
 QString systemError(int error)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,9 +13,9 @@ QString openRegularFile(QFile &file, const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (info.isDir())
-        return QStringLiteral("it is a folder, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a folder, not a regular file");
     if (info.exists() && !info.isFile())
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is not a regular file");
     file.setFileName(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();

@@ -6,6 +6,7 @@
 #include "gameerror.h"
 #include "plural.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QStringDecoder>
@@ -467,18 +468,20 @@ bool WordListReader::skipByteOrderMark()
 
 void WordListReader::failToRead() const
 {
-    throw GameError(QStringLiteral("Cannot read the word list \"%1\": %2")
+    //: %2 is the system's reason.
+    throw GameError(QCoreApplication::translate("WordList", "Cannot read the word list \"%1\": %2")
                         .arg(m_fileName, systemReason(m_device.errorString())));
 }
 
 void WordListReader::failOnOpenQuote() const
 {
     throw GameError(m_itemsRead == 1
-                        ? QStringLiteral("The count at the start of the word list \"%1\" opens a "
-                                         "double quote that is never closed.")
+                        ? QCoreApplication::translate("WordList", "The count at the start of the word list \"%1\" opens a "
+                                                                  "double quote that is never closed.")
                               .arg(m_fileName)
-                        : QStringLiteral("Word %1 of the word list \"%2\" opens a double quote "
-                                         "that is never closed.")
+                        //: %1 is the word's number in the list, %2 the list's file name.
+                        : QCoreApplication::translate("WordList", "Word %1 of the word list \"%2\" opens a double quote "
+                                                                  "that is never closed.")
                               .arg(m_itemsRead - 1)
                               .arg(m_fileName));
 }
@@ -607,35 +610,37 @@ qint64 WordListReader::readCount()
     ItemText item(LongestCount, LongestCount);
     const Item read = nextItem(&item);
     if (read == Item::EndOfFile)
-        throw GameError(QStringLiteral("The word list \"%1\" is empty: it should begin with the "
-                                       "number of words.")
+        throw GameError(QCoreApplication::translate("WordList", "The word list \"%1\" is empty: it should begin with the "
+                                                                "number of words.")
                             .arg(m_fileName));
     const QString text = forMessage(decodeWord(item.kept));
     if (read == Item::TooLong)
-        throw GameError(QStringLiteral("The word list \"%1\" should begin with the number of "
-                                       "words, but its first item, \"%2\", is longer than any "
-                                       "number.")
+        throw GameError(QCoreApplication::translate("WordList", "The word list \"%1\" should begin with the number of "
+                                                                "words, but its first item, \"%2\", is longer than any "
+                                                                "number.")
                             .arg(m_fileName, text));
 
     const Count count = parseCount(item.kept);
     switch (count.kind) {
     case Count::NotANumber:
-        throw GameError(QStringLiteral("The word list \"%1\" should begin with the number of "
-                                       "words, but its first item is \"%2\", not a number.")
+        throw GameError(QCoreApplication::translate("WordList", "The word list \"%1\" should begin with the number of "
+                                                                "words, but its first item is \"%2\", not a number.")
                             .arg(m_fileName, text));
     case Count::NotWhole:
-        throw GameError(QStringLiteral("The number of words in \"%1\" is %2, which is not a whole "
-                                       "number.")
+        //: %2 is the count as the list writes it.
+        throw GameError(QCoreApplication::translate("WordList", "The number of words in \"%1\" is %2, which is not a whole "
+                                                                "number.")
                             .arg(m_fileName, text));
     case Count::Number:
         break;
     }
     if (count.isNegative || count.value == 0)
-        throw GameError(QStringLiteral("The number of words in \"%1\" is %2; it must be at least 1.")
+        throw GameError(QCoreApplication::translate("WordList", "The number of words in \"%1\" is %2; it must be at least 1.")
                             .arg(m_fileName, text));
     if (count.isTooLarge)
-        throw GameError(QStringLiteral("The number of words in \"%1\" is %2, more than the largest "
-                                       "possible list of %3 words.")
+        //: %3 is 2147483647.
+        throw GameError(QCoreApplication::translate("WordList", "The number of words in \"%1\" is %2, more than the largest "
+                                                                "possible list of %3 words.")
                             .arg(m_fileName, text)
                             .arg(LargestCount));
     return count.value;
@@ -644,8 +649,10 @@ qint64 WordListReader::readCount()
 Word WordListReader::readWords(qint64 count, qint64 keep, qint64 longest)
 {
     const auto failShort = [&](qint64 wordsRead) {
-        throw GameError(QStringLiteral("The word list \"%1\" ends after %2, but it says it holds %3.")
-                            .arg(m_fileName, plural(wordsRead, "word"))
+        //: %1 is the list's file name, %n the words it holds, %2 the count it begins with.
+        throw GameError(QCoreApplication::translate("WordList", "The word list \"%1\" ends after %n word(s), but it says it holds %2.",
+                                                    nullptr, countForText(wordsRead))
+                            .arg(m_fileName)
                             .arg(count));
     };
     if (const qint64 read = passItems(keep - 1); read < keep - 1)

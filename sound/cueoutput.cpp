@@ -233,8 +233,10 @@ void CueOutput::handle(const Request &request)
     case CueSink::Result::NoServer:
         // Said once for as long as it stays away; every cue meanwhile tries afresh.
         if (!m_isServerAway)
-            qCWarning(lcSound).noquote() << "No sound server to play the cues to (" + reason
-                                                + "); they stay silent until there is one.";
+            //: %1 is the sound system's own reason, such as "Connection refused".
+            qCWarning(lcSound).noquote() << QCoreApplication::translate(
+                "CueOutput", "No sound server to play the cues to (%1); they stay silent until there is one.")
+                                                .arg(reason);
         else
             qCDebug(lcSound) << "cue skipped: still no sound server:" << reason;
         m_isServerAway = true;

@@ -4,7 +4,6 @@
 #include "gameerror.h"
 #include "gamehost.h"
 #include "gamestart.h"
-#include "plural.h"
 #include "session.h"
 #include "unusualfiles.h"
 #include "trickledevice.h"
@@ -232,7 +231,7 @@ void WordListTest::passingWordsFindsTheSameItemsAsReadingThem()
                         expected = failure;
                     else
                         expected = QStringLiteral("error: The word list \"engwoord.dat\" ends after %1, but it says it holds %2.")
-                                       .arg(plural(found, "word"))
+                                       .arg(found == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(found))
                                        .arg(count);
                     const QString read = readWord(list, keep);
                     if (read != expected)

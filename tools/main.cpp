@@ -8,6 +8,7 @@
 #include "wordlist.h"
 #include "wordlistcheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -17,13 +18,18 @@ namespace {
 
 enum ExitStatus { Clean = 0, HasProblems = 1, Unreadable = 2 };
 
-constexpr char Usage[] =
-    "usage: tobrelo-words [FILE]\n"
-    "       tobrelo-words --help | --version\n"
-    "Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the\n"
-    "game reads it, and lists every problem with its item number (the count is item 1).\n"
-    "Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no\n"
-    "usable count.\n";
+QString usage()
+{
+    //: tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are,
+    //: and the lines within 90 characters.
+    return QCoreApplication::translate("WordsTool",
+                                       "usage: tobrelo-words [FILE]\n"
+                                       "       tobrelo-words --help | --version\n"
+                                       "Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the\n"
+                                       "game reads it, and lists every problem with its item number (the count is item 1).\n"
+                                       "Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no\n"
+                                       "usable count.\n");
+}
 
 // The build gives the project's version, so the package and this output cannot disagree.
 constexpr char Version[] = "tobrelo-words (Tobrelo) " TOBRELO_VERSION "\n";
@@ -40,8 +46,10 @@ void print(std::FILE *stream, const QString &text)
 
 int main(int argc, char *argv[])
 {
+    // Speaks the player's language (translations/language.h).
+    QCoreApplication application(argc, argv);
     if (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
-        std::fputs(Usage, stdout);
+        print(stdout, usage());
         return Clean;
     }
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
@@ -49,7 +57,7 @@ int main(int argc, char *argv[])
         return Clean;
     }
     if (argc > 2 || (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0')) {
-        std::fputs(Usage, stderr);
+        print(stderr, usage());
         return Unreadable;
     }
     // The name's bytes are opened as they are, so that a name that is not valid UTF-8 opens too.
@@ -58,7 +66,9 @@ int main(int argc, char *argv[])
 
     QFile file;
     if (const QString why = openRegularFile(file, systemName); !why.isEmpty()) {
-        print(stderr, QStringLiteral("tobrelo-words: cannot open \"%1\": %2\n").arg(outsideText(fileName), why));
+        //: %1 is the file name, %2 the reason.
+        print(stderr, QStringLiteral("tobrelo-words: %1\n")
+                          .arg(QCoreApplication::translate("WordsTool", "cannot open \"%1\": %2").arg(outsideText(fileName), why)));
         return Unreadable;
     }
 
@@ -68,9 +78,13 @@ int main(int argc, char *argv[])
     try {
         check = checkWordList(file, fileName, [&](const WordListProblem &problem) {
             if (problem.item == 0)
-                print(stdout, QStringLiteral("%1: ... and %2\n").arg(name, problem.text));
+                //: Counts the problems not listed one by one: %1 is the list's file name, %2 says how
+                //: many more of a kind there are ("12 more empty items").
+                print(stdout, QCoreApplication::translate("WordsTool", "%1: ... and %2").arg(name, problem.text) + u'\n');
             else
-                print(stdout, QStringLiteral("%1: item %2: %3\n").arg(name).arg(problem.item).arg(problem.text));
+                //: One problem of a list: %1 is the list's file name, %2 the item's number, %3 the problem.
+                print(stdout, QCoreApplication::translate("WordsTool", "%1: item %2: %3").arg(name).arg(problem.item).arg(problem.text)
+                                  + u'\n');
         });
     } catch (const GameError &error) {
         std::fflush(stdout);
@@ -78,13 +92,15 @@ int main(int argc, char *argv[])
         return Unreadable;
     }
 
-    const QString words = plural(check.wordsFound, "word");
+    const QString words = QCoreApplication::translate("WordsTool", "%n word(s)", nullptr, countForText(check.wordsFound));
     if (check.problems == 0) {
-        print(stdout, QStringLiteral("%1: %2, no problems\n").arg(name, words));
+        //: The last line for a list without problems: %1 is the file name, %2 its number of words ("5 words").
+        print(stdout, QCoreApplication::translate("WordsTool", "%1: %2, no problems").arg(name, words) + u'\n');
         return Clean;
     }
-    print(stdout, QStringLiteral("%1: %2, %3\n")
-                      .arg(name, words,
-                           plural(check.problems, "problem")));
+    //: The last line: %1 is the file name, %2 its number of words ("5 words"), %3 of problems ("2 problems").
+    print(stdout, QCoreApplication::translate("WordsTool", "%1: %2, %3")
+                      .arg(name, words, QCoreApplication::translate("WordsTool", "%n problem(s)", nullptr, countForText(check.problems)))
+                      + u'\n');
     return HasProblems;
 }

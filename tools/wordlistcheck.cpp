@@ -8,8 +8,8 @@
 #include "plural.h"
 #include "wordlist.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
-#include <QLocale>
 #include <QStringList>
 
 #include <iterator>
@@ -34,8 +34,10 @@ bool isUncoverable(char32_t c)
 // Characters as a player can find them in an editor: blanks and control characters by name.
 QString describe(char32_t c)
 {
-    if (c == U' ')
-        return QStringLiteral("a blank");
+    if (c == U' ') {
+        //: How a problem names a blank in a word: "a blank is never uncovered by the letter buttons".
+        return QCoreApplication::translate("WordsCheck", "a blank");
+    }
     if (QChar::isPrint(c) && !QChar::isSpace(c))
         return QStringLiteral("\"%1\"").arg(QString::fromUcs4(&c, 1));
     return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
@@ -50,21 +52,31 @@ QString quoted(const Word &word)
 // The kinds of problem a word can have, in the order wordProblems() gives them.
 enum class Kind { Empty, NeverCompleted, TooLong, Count };
 
-// What the problems of a kind are called in the line that counts those not reported.
-constexpr std::pair<const char *, const char *> UnreportedNames[] = {
-    {"empty item", "empty items"},
-    {"word that can never be completed", "words that can never be completed"},
-    {"word too long for the game", "words too long for the game"},
+// The line that counts the problems of a kind that were not reported one by one, after
+// "... and ".
+constexpr const char *Unreported[] = {
+    //: Counts the problems not listed one by one, after "list.dat: ... and "; %Ln is their number.
+    QT_TRANSLATE_NOOP("WordsCheck", "%Ln more empty item(s)"),
+    //: Counts the problems not listed one by one, after "list.dat: ... and "; %Ln is their number.
+    QT_TRANSLATE_NOOP("WordsCheck", "%Ln more word(s) that can never be completed"),
+    //: Counts the problems not listed one by one, after "list.dat: ... and "; %Ln is their number.
+    QT_TRANSLATE_NOOP("WordsCheck", "%Ln more word(s) too long for the game"),
 };
-static_assert(std::size(UnreportedNames) == size_t(Kind::Count));
+static_assert(std::size(Unreported) == size_t(Kind::Count));
+
+// "1 word", "3 words".
+QString words(qint64 n)
+{
+    return QCoreApplication::translate("WordsCheck", "%n word(s)", nullptr, countForText(n));
+}
 
 // Each problem of a word with its kind.
 QList<std::pair<Kind, QString>> problemsByKind(const Word &word)
 {
     QList<std::pair<Kind, QString>> problems;
     if (word.length == 0) {
-        problems.emplace_back(Kind::Empty, QStringLiteral("the word is empty, so no letter ever completes it: a game "
-                                   "with it cannot be won"));
+        problems.emplace_back(Kind::Empty, QCoreApplication::translate("WordsCheck", "the word is empty, so no letter ever completes it: a game "
+                                                                                    "with it cannot be won"));
         return problems;
     }
 
@@ -86,24 +98,37 @@ QList<std::pair<Kind, QString>> problemsByKind(const Word &word)
     }
     if (!blocking.isEmpty()) {
         QString names = blocking.join(QStringLiteral(", "));
-        if (isListCut)
-            names += QStringLiteral(" and others");
-        else if (!word.isWhole)
-            names += QStringLiteral(" (of its first %1 characters)").arg(characterCount(word.text));
-        QString text = QStringLiteral("%1 %2 never uncovered by the letter buttons, so the word "
-                                      "can never be completed")
-                           .arg(names, blocking.size() == 1 && !isListCut ? QStringLiteral("is")
-                                                                          : QStringLiteral("are"));
-        if (hasUpperCase)
-            text += QStringLiteral(" (the buttons give lower-case letters)");
+        if (isListCut) {
+            //: %1 lists the first ten characters of a word that no letter button uncovers.
+            names = QCoreApplication::translate("WordsCheck", "%1 and others").arg(names);
+        } else if (!word.isWhole) {
+            //: %1 lists the characters that no letter button uncovers, among the first %n characters of a very long word.
+            names = QCoreApplication::translate("WordsCheck", "%1 (of its first %n character(s))", nullptr,
+                                                countForText(characterCount(word.text)))
+                        .arg(names);
+        }
+        QString text = blocking.size() == 1 && !isListCut
+            //: %1 names one character, such as "Q" or a blank.
+            ? QCoreApplication::translate("WordsCheck", "%1 is never uncovered by the letter buttons, so the word "
+                                                        "can never be completed")
+                  .arg(names)
+            //: %1 names several characters, such as "Q", "Ä", a blank.
+            : QCoreApplication::translate("WordsCheck", "%1 are never uncovered by the letter buttons, so the word "
+                                                        "can never be completed")
+                  .arg(names);
+        if (hasUpperCase) {
+            //: %1 is the problem of a word with capital letters.
+            text = QCoreApplication::translate("WordsCheck", "%1 (the buttons give lower-case letters)").arg(text);
+        }
         problems.emplace_back(Kind::NeverCompleted, text);
     }
 
     if (word.length > TextCells::Last) {
         problems.emplace_back(Kind::TooLong,
-                              QStringLiteral("%1, more than %2: the game stops with an error "
-                                             "when it chooses this word")
-                                  .arg(plural(word.length, "character"))
+                              //: %n is the word's length, %1 the longest word the game holds (15).
+                              QCoreApplication::translate("WordsCheck", "%n character(s), more than %1: the game stops with an error "
+                                                                        "when it chooses this word",
+                                                          nullptr, countForText(word.length))
                                   .arg(TextCells::Last));
     }
     return problems;
@@ -136,10 +161,7 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName,
             const qint64 unreported = ofKind[kind] - MostReportedOfAKind;
             if (unreported <= 0)
                 continue;
-            const auto [one, many] = UnreportedNames[kind];
-            report({0, QStringLiteral("%1 more %2")
-                           .arg(QLocale(QLocale::English).toString(unreported),
-                                QLatin1StringView(unreported == 1 ? one : many))});
+            report({0, QCoreApplication::translate("WordsCheck", Unreported[kind], nullptr, countForText(unreported))});
         }
     };
     Word word;
@@ -154,9 +176,12 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName,
             if (!device.atEnd())
                 throw;
             const bool isUsed = check.wordsFound < check.count;
-            problem(item, error.message() + (isUsed
-                ? QStringLiteral(" The game fails at every start.")
-                : QStringLiteral(" It comes after the counted words, so the game never reads it.")));
+            problem(item, isUsed
+                //: %1 is the reader's message about a double quote that is never closed.
+                ? QCoreApplication::translate("WordsCheck", "%1 The game fails at every start.").arg(error.message())
+                //: %1 is the reader's message about a double quote that is never closed.
+                : QCoreApplication::translate("WordsCheck", "%1 It comes after the counted words, so the game never reads it.")
+                      .arg(error.message()));
             if (isUsed) {
                 reportUnreported();
                 return check;
@@ -166,7 +191,8 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName,
         ++check.wordsFound;
         for (const auto &[kind, text] : problemsByKind(word)) {
             if (++ofKind[size_t(kind)] <= MostReportedOfAKind)
-                problem(item, quoted(word) + QStringLiteral(": ") + text);
+                //: %1 is a word of the list in quotes, %2 its problem.
+                problem(item, QCoreApplication::translate("WordsCheck", "%1: %2").arg(quoted(word), text));
             else
                 ++check.problems;
         }
@@ -174,17 +200,27 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName,
     reportUnreported();
 
     if (check.wordsFound < check.count) {
-        problem(1, QStringLiteral("the count says %1, but the list ends after %2: the game fails "
-                                  "at every start")
-                       .arg(plural(check.count, "word"), plural(check.wordsFound, "word")));
+        //: %1 and %2 are numbers of words ("5 words", "1 word").
+        problem(1, QCoreApplication::translate("WordsCheck", "the count says %1, but the list ends after %2: the game fails "
+                                                             "at every start")
+                       .arg(words(check.count), words(check.wordsFound)));
     } else if (check.wordsFound > check.count) {
         const qint64 first = check.count + 1;
-        const QString extra = first == check.wordsFound
-            ? QStringLiteral("word %1 (item %2) is").arg(first).arg(first + 1)
-            : QStringLiteral("words %1 to %2 (items %3 to %4) are")
-                  .arg(first).arg(check.wordsFound).arg(first + 1).arg(check.wordsFound + 1);
-        problem(1, QStringLiteral("the count says %1, but the list holds %2: %3 never used")
-                       .arg(plural(check.count, "word"), plural(check.wordsFound, "word"), extra));
+        problem(1, first == check.wordsFound
+            //: %1 and %2 are numbers of words ("1 word", "2 words"); %3 is the number of the word
+            //: past the count, %4 its item number.
+            ? QCoreApplication::translate("WordsCheck", "the count says %1, but the list holds %2: word %3 (item %4) is never used")
+                  .arg(words(check.count), words(check.wordsFound))
+                  .arg(first)
+                  .arg(first + 1)
+            //: %1 and %2 are numbers of words ("1 word", "3 words"); %3 to %4 are the words past
+            //: the count, %5 to %6 their item numbers.
+            : QCoreApplication::translate("WordsCheck", "the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used")
+                  .arg(words(check.count), words(check.wordsFound))
+                  .arg(first)
+                  .arg(check.wordsFound)
+                  .arg(first + 1)
+                  .arg(check.wordsFound + 1));
     }
     return check;
 }

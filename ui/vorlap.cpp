@@ -41,7 +41,7 @@ struct Picture
     Place place;
     const char *source; // null for the cover
     bool isShownAtLoad;
-    const char *name;   // what a screen reader says
+    const char *name;   // what a screen reader says, translated in the context "Vorlap"
     std::optional<Piece> piece; // the gallows piece it is, for the stages that change it
 };
 
@@ -49,13 +49,13 @@ struct Picture
 // the later one.
 constexpr std::array<Picture, 8> Pictures = {{
     {{"Image7", 0, 120, 3852, 1164}, ":/pictures/title.svg", true, "Tobrelo", {}},
-    {{"Image1", 1920, 5040, 5832, 252}, ":/pictures/plank.svg", false, "Ground plank", Piece::GroundPlank},
-    {{"Image6", 5640, 4560, 1632, 492}, ":/pictures/plank.svg", false, "Platform", Piece::Platform},
-    {{"Shape1", 5280, 480, 2412, 4092}, nullptr, true, "Cover over the hanged man", Piece::Cover},
-    {{"Image4", 6360, 240, 132, 252}, ":/pictures/piece.svg", false, "Rope piece", Piece::ShortPiece},
-    {{"Image3", 3600, 120, 4032, 132}, ":/pictures/plank.svg", false, "Beam", Piece::Beam},
-    {{"Image2", 3960, 120, 312, 5052}, ":/pictures/post.svg", false, "Post", Piece::Post},
-    {{"Image5", 5760, 480, 1572, 4092}, ":/pictures/figure.svg", true, "Hanged man", {}},
+    {{"Image1", 1920, 5040, 5832, 252}, ":/pictures/plank.svg", false, QT_TRANSLATE_NOOP("Vorlap", "Ground plank"), Piece::GroundPlank},
+    {{"Image6", 5640, 4560, 1632, 492}, ":/pictures/plank.svg", false, QT_TRANSLATE_NOOP("Vorlap", "Platform"), Piece::Platform},
+    {{"Shape1", 5280, 480, 2412, 4092}, nullptr, true, QT_TRANSLATE_NOOP("Vorlap", "Cover over the hanged man"), Piece::Cover},
+    {{"Image4", 6360, 240, 132, 252}, ":/pictures/piece.svg", false, QT_TRANSLATE_NOOP("Vorlap", "Rope piece"), Piece::ShortPiece},
+    {{"Image3", 3600, 120, 4032, 132}, ":/pictures/plank.svg", false, QT_TRANSLATE_NOOP("Vorlap", "Beam"), Piece::Beam},
+    {{"Image2", 3960, 120, 312, 5052}, ":/pictures/post.svg", false, QT_TRANSLATE_NOOP("Vorlap", "Post"), Piece::Post},
+    {{"Image5", 5760, 480, 1572, 4092}, ":/pictures/figure.svg", true, QT_TRANSLATE_NOOP("Vorlap", "Hanged man"), {}},
 }};
 
 // The stages reach the pictures through their pieces, so every piece has exactly one picture.
@@ -164,8 +164,11 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
 
     createPictures(client);
 
-    Frame2 = place(new QGroupBox(QStringLiteral("Word"), client), Frame2Place);
-    Frame1 = place(new QGroupBox(QStringLiteral("Letters"), client), Frame1Place);
+    //: The caption of the frame around the masked word; it must fit on the frame's top edge,
+    //: about 190 pixels wide, beside the word.
+    Frame2 = place(new QGroupBox(tr("Word"), client), Frame2Place);
+    //: The caption of the frame around the 26 letter buttons; it must fit on the frame's top edge.
+    Frame1 = place(new QGroupBox(tr("Letters"), client), Frame1Place);
     if (QStyle *style = frameStyle()) {
         Frame1->setStyle(style);
         Frame2->setStyle(style);
@@ -184,7 +187,8 @@ Vorlap::Vorlap(Session &session, QWidget *parent) : QMainWindow(parent), m_sessi
 
     Raad = hiddenField(client, RaadPlace);
     Raad->setReadOnly(true);
-    Raad->setAccessibleName(QStringLiteral("Secret word"));
+    //: What a screen reader calls the hidden field that holds the secret word.
+    Raad->setAccessibleName(tr("Secret word"));
     combo1 = hiddenField(client, Combo1Place);
     Trigger = hiddenField(client, TriggerPlace, QStringLiteral("trigger"));
     MMControl1 = place(new MMControl(client), MMControl1Place);
@@ -230,7 +234,8 @@ void Vorlap::createPictures(QWidget *client)
             Shape1 = widget;
         }
         place(widget, it->place);
-        widget->setAccessibleName(QString::fromLatin1(it->name));
+        // The title picture's name is the product's, which has no translation.
+        widget->setAccessibleName(tr(it->name));
         widget->setVisible(it->isShownAtLoad);
         if (it->piece)
             m_pieces[int(*it->piece)] = widget;
@@ -247,7 +252,8 @@ void Vorlap::createLetterButtons()
         const LetterButton &row = LetterButtons[i];
         auto *button = place(new QPushButton(QString::fromLatin1(row.caption), Frame1), row.place);
         button->setAutoDefault(false);
-        button->setAccessibleName(QStringLiteral("Letter %1").arg(QLatin1StringView(row.caption)));
+        //: What a screen reader calls a letter button; %1 is its letter, A to Z.
+        button->setAccessibleName(tr("Letter %1").arg(QLatin1StringView(row.caption)));
         m_letterButtons->addButton(button, i + 1);
         setTabOrder(previous, button);
         previous = button;
@@ -256,16 +262,23 @@ void Vorlap::createLetterButtons()
 
 void Vorlap::createMenus()
 {
-    mnuBestand = menuBar()->addMenu(QStringLiteral("&File"));
+    //: A menu of the menu bar; & marks its access key, which must differ from the Help menu's.
+    mnuBestand = menuBar()->addMenu(tr("&File"));
     mnuBestand->setObjectName(QStringLiteral("mnuBestand"));
-    mnuStoppen = mnuBestand->addAction(QStringLiteral("&Quit"));
+    //: The File menu's command that ends the game; & marks its access key.
+    mnuStoppen = mnuBestand->addAction(tr("&Quit"));
     mnuStoppen->setObjectName(QStringLiteral("mnuStoppen"));
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    //: A menu of the menu bar; & marks its access key, which must differ from the File menu's.
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpm = mnuHelp->addAction(QStringLiteral("H&elp"));
+    //: The Help menu's command that shows a one-line help; & marks its access key, which must
+    //: differ from About's.
+    mnuHelpm = mnuHelp->addAction(tr("H&elp"));
     mnuHelpm->setObjectName(QStringLiteral("mnuHelpm"));
-    mnuInfo = mnuHelp->addAction(QStringLiteral("&About"));
+    //: The Help menu's command that shows the about window; & marks its access key, which must
+    //: differ from Help's.
+    mnuInfo = mnuHelp->addAction(tr("&About"));
     mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
 }
 
@@ -368,7 +381,8 @@ void Vorlap::Image7_DblClick()
 
 void Vorlap::mnuStoppen_Click()
 {
-    if (!MessageBoxes::askYesNo(this, QStringLiteral("Quit"), QStringLiteral("Do you really want to quit?")))
+    //: The title of the question File > Quit asks.
+    if (!MessageBoxes::askYesNo(this, tr("Quit"), tr("Do you really want to quit?")))
         return;
     m_session.channels.closeAll();
     Farewell(m_session);
@@ -376,8 +390,8 @@ void Vorlap::mnuStoppen_Click()
 
 void Vorlap::mnuHelpm_Click()
 {
-    MessageBoxes::tell(this, QStringLiteral("Help"),
-                       QStringLiteral("You have to find the word on the dots by clicking the letters."),
+    //: The title of the help message.
+    MessageBoxes::tell(this, tr("Help"), tr("You have to find the word on the dots by clicking the letters."),
                        QMessageBox::Question);
 }
 

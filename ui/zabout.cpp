@@ -28,10 +28,6 @@ struct Caption
     QColor colour;
 };
 
-QString contactLine(const char *lead, const char *address)
-{
-    return QLatin1StringView(lead) + QLatin1StringView(address);
-}
 
 } // namespace
 
@@ -40,7 +36,8 @@ zabout::zabout(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("zabout"));
-    setWindowTitle(QStringLiteral("About"));
+    //: The about window's title.
+    setWindowTitle(tr("About"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/tobrelo.xpm")));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose);
@@ -52,12 +49,18 @@ zabout::zabout(QWidget *parent)
 
     // From front to back; the labels size themselves to their texts from their left and top.
     const std::array<Caption, 6> captions = {{
-        {"Label6", 5760, 3720, QStringLiteral("Version ") + QLatin1StringView(ProductVersion), 7.8, false, QColor(255, 255, 0)},
-        {"Label5", 0, 3600, contactLine("Or visit: ", HomePage), 10.2, false, QColor(255, 255, 0)},
-        {"Label4", 0, 3240, contactLine("Any comments: ", ContactEmail), 10.2, false, QColor(255, 255, 0)},
+        //: The about window's version label, in the bottom right corner: keep it as short as
+        //: "Version 2.0". %1 is the version.
+        {"Label6", 5760, 3720, tr("Version %1").arg(QLatin1StringView(ProductVersion)), 7.8, false, QColor(255, 255, 0)},
+        //: %1 is the maker's home page; the line must fit the about window's width.
+        {"Label5", 0, 3600, tr("Or visit: %1").arg(QLatin1StringView(HomePage)), 10.2, false, QColor(255, 255, 0)},
+        //: %1 is the maker's e-mail address; the line must end left of the Close button.
+        {"Label4", 0, 3240, tr("Any comments: %1").arg(QLatin1StringView(ContactEmail)), 10.2, false, QColor(255, 255, 0)},
         {"Label3", 240, 1920, QString::fromUtf8(ProductName), 48, true, QColor(255, 0, 0)},
         {"Label2", 0, 0, QString::fromUtf8(MakerName), 36, true, QColor(0, 255, 0)},
-        {"Label1", 360, 1080, QStringLiteral("Presents:"), 36, true, QColor(0, 0, 255)},
+        //: Between the maker's name and the product's, in large letters: the line must end left
+        //: of the fist picture, about 260 pixels wide.
+        {"Label1", 360, 1080, tr("Presents:"), 36, true, QColor(0, 0, 255)},
     }};
 
     QWidget *below = nullptr;
@@ -85,13 +88,15 @@ zabout::zabout(QWidget *parent)
         if (qstrcmp(caption.control, "Label4") == 0) {
             auto *fist = new PictureBox(QStringLiteral(":/pictures/fist.svg"), this);
             fist->setObjectName(QStringLiteral("Image1"));
-            fist->setAccessibleName(QStringLiteral("Fist"));
+            //: What a screen reader calls the picture of a fist in the about window.
+            fist->setAccessibleName(tr("Fist"));
             fist->setGeometry(twipsRect(4320, 840, 2052, 1788));
             stackBehind(fist);
         }
     }
 
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    //: The about window's button, 49 pixels wide: the word must fit it.
+    Command1 = new QPushButton(tr("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(4800, 3360, 732, 252));
     Command1->setDefault(true);
