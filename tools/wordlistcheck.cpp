@@ -56,11 +56,11 @@ enum class Kind { Empty, NeverCompleted, TooLong, Count };
 // "... and ".
 constexpr const char *Unreported[] = {
     //: Counts the problems not listed one by one, after "list.dat: ... and "; %Ln is their number.
-    QT_TRANSLATE_NOOP("WordsCheck", "%Ln more empty item(s)"),
+    QT_TRANSLATE_N_NOOP("WordsCheck", "%Ln more empty item(s)"),
     //: Counts the problems not listed one by one, after "list.dat: ... and "; %Ln is their number.
-    QT_TRANSLATE_NOOP("WordsCheck", "%Ln more word(s) that can never be completed"),
+    QT_TRANSLATE_N_NOOP("WordsCheck", "%Ln more word(s) that can never be completed"),
     //: Counts the problems not listed one by one, after "list.dat: ... and "; %Ln is their number.
-    QT_TRANSLATE_NOOP("WordsCheck", "%Ln more word(s) too long for the game"),
+    QT_TRANSLATE_N_NOOP("WordsCheck", "%Ln more word(s) too long for the game"),
 };
 static_assert(std::size(Unreported) == size_t(Kind::Count));
 

@@ -33,7 +33,8 @@ QString languageOf(const QString &uiLanguage)
 std::unique_ptr<QTranslator> loaded(const QString &file)
 {
     auto translator = std::make_unique<QTranslator>();
-    if (!QFileInfo(file).isFile() || !translator->load(file)) {
+    // A translation without a single text is no translation either.
+    if (!QFileInfo(file).isFile() || !translator->load(file) || translator->isEmpty()) {
         qCInfo(lcLanguage).noquote() << "no translation in" << QDir::toNativeSeparators(file);
         return nullptr;
     }

@@ -82,6 +82,30 @@
             <numerusform>%n characters, more than %1: the game stops with an error when it chooses this word</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln more empty item(s)</source>
+        <extracomment>Counts the problems not listed one by one, after &quot;list.dat: ... and &quot;; %Ln is their number.</extracomment>
+        <translation>
+            <numerusform>%Ln more empty item</numerusform>
+            <numerusform>%Ln more empty items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more word(s) that can never be completed</source>
+        <extracomment>Counts the problems not listed one by one, after &quot;list.dat: ... and &quot;; %Ln is their number.</extracomment>
+        <translation>
+            <numerusform>%Ln more word that can never be completed</numerusform>
+            <numerusform>%Ln more words that can never be completed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more word(s) too long for the game</source>
+        <extracomment>Counts the problems not listed one by one, after &quot;list.dat: ... and &quot;; %Ln is their number.</extracomment>
+        <translation>
+            <numerusform>%Ln more word too long for the game</numerusform>
+            <numerusform>%Ln more words too long for the game</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WordsTool</name>
