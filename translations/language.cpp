@@ -15,8 +15,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcLanguage, "tobrelo.language", QtWarningMsg)
 
-constexpr const char *Translated[] = {"de", "es", "fr", "nl"};
-
 // The translators installed now; replaced as a whole by the next install.
 std::unique_ptr<QTranslator> g_program;
 std::unique_ptr<QTranslator> g_qt;
@@ -73,9 +71,14 @@ namespace Language {
 
 QStringList translated()
 {
+    // The translations built into the program, whose list is translations/CMakeLists.txt's.
     QStringList codes;
-    for (const char *code : Translated)
-        codes << QLatin1StringView(code);
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tobrelo_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString code = file.mid(8).chopped(3);
+        if (code != u"en")
+            codes << code;
+    }
     return codes;
 }
 
