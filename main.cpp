@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameapp.h"
+#include "language.h"
 #include "maker.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@ void windowlessStart(QtMsgType type, const QMessageLogContext &context, const QS
     if (type == QtFatalMsg) {
         const QString why = g_platformProblems.isEmpty() ? message.section(u'\n', 0, 0).trimmed()
                                                          : g_platformProblems.join(QStringLiteral("; "));
+        // The toolkit gives up before the application object has installed the player's
+        // language.
+        Language::install();
         //: Printed when the game starts without a screen to show its window on; %1 is the
         //: window system's reason.
         const QString line = QCoreApplication::translate("Startup", "cannot open a window: %1").arg(why);
