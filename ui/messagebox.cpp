@@ -3,12 +3,19 @@
 #include "messagebox.h"
 
 #include "characters.h"
+#include "placement.h"
+#include "windowframe.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +83,9 @@ constexpr int FrameAllowance = 48;
 // than the screen's free area (a folder of thousands of characters), its long lines are cut in
 // the middle, more and more, until it fits. The box lays itself out only once it is being
 // shown, so the cut is made then, before it is placed and mapped.
+// A box without an icon keeps its text in the middle, and a box with no window to stand over
+// (the fatal message at start-up) is centred on the screen by its frame, as the game's windows
+// are.
 class FittingBox : public QMessageBox
 {
 public:
@@ -88,8 +98,29 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
+        if (icon() == NoIcon)
+            leaveNoRoomForAnIcon();
         fitOnScreen();
+        // Lays the box out at its final size, and places a box that has a parent over it.
         QMessageBox::showEvent(event);
+        if (icon() == NoIcon)
+            centreTheText();
+        if (!parentWidget())
+            centreOnTheScreen();
+    }
+
+    void moveEvent(QMoveEvent *event) override
+    {
+        QMessageBox::moveEvent(event);
+        // Where the window manager did not tell the frame beforehand, the box goes into place
+        // once it is framed, as the game's windows do.
+        if (!m_isWaitingForTheFrame)
+            return;
+        const QMargins frame = frameMargins();
+        if (frame.isNull())
+            return;
+        m_isWaitingForTheFrame = false;
+        placeFrame(frame);
     }
 
 private:
@@ -114,7 +145,81 @@ private:
         }
     }
 
+    // QMessageBox keeps an indent left of its text for an icon even when it shows none: the
+    // indent goes, and the text spans its column too, which the grid's spacing would otherwise
+    // keep apart from the text.
+    void leaveNoRoomForAnIcon()
+    {
+        QGridLayout *grid = textGrid();
+        if (!grid)
+            return;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(textLabel()), &row, &column, &rowSpan, &columnSpan);
+        for (int left = 0; left < column; ++left) {
+            if (QLayoutItem *item = grid->itemAtPosition(row, left); item && item->spacerItem())
+                item->spacerItem()->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+        grid->removeWidget(textLabel());
+        grid->addWidget(textLabel(), row, 0, rowSpan, column + columnSpan);
+    }
+
+    // Where the buttons or the title make the box wider than its text, QMessageBox leaves the
+    // extra room on the text's right: the text stands off to the left. A text on lines of its
+    // own is centred as a block instead, its lines still starting together. A text that wraps
+    // fills the box's width already, and must keep it: the box's height was measured for it.
+    void centreTheText()
+    {
+        if (QGridLayout *grid = textGrid(); grid && !textLabel()->wordWrap())
+            grid->setAlignment(textLabel(), Qt::AlignHCenter);
+    }
+
+    QLabel *textLabel() const
+    {
+        return findChild<QLabel *>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
+    }
+
+    // The grid that holds the text, or nothing should a later Qt lay the box out otherwise.
+    QGridLayout *textGrid() const
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        return grid && textLabel() && grid->indexOf(textLabel()) >= 0 ? grid : nullptr;
+    }
+
+    QMargins frameMargins() const
+    {
+        const QRect frame = frameGeometry();
+        const QRect client = geometry();
+        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                frame.bottom() - client.bottom()};
+    }
+
+    // QDialog centres a box without a parent by a frame it guesses (10 pixels wide, 40 high)
+    // before the window manager has framed it: the frame comes out a good deal higher and a
+    // little left of the screen's middle. The window manager is asked for the real frame
+    // instead; where it does not answer, the box is centred by its size until it is framed.
+    void centreOnTheScreen()
+    {
+        const QMargins frame = askFrameBeforeShowing(*this);
+        m_isWaitingForTheFrame = frame.isNull();
+        placeFrame(frame);
+    }
+
+    // The box inside `frame`, the whole centred in the screen's free area, its top-left corner
+    // kept on it. Qt counts the frame in a window's position only once the window is framed:
+    // until then the box itself is placed inside the frame.
+    void placeFrame(QMargins frame)
+    {
+        const QRect area = screen()->availableGeometry();
+        const QPoint centred = centredFramePosition(size(), frame, area);
+        const QPoint outer(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+        if (frameMargins().isNull())
+            setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
+        else
+            move(outer);
+    }
+
     QString m_wholeText;
+    bool m_isWaitingForTheFrame = false;
 };
 
 class Question : public FittingBox
