@@ -109,20 +109,6 @@ protected:
             centreOnTheScreen();
     }
 
-    void moveEvent(QMoveEvent *event) override
-    {
-        QMessageBox::moveEvent(event);
-        // Where the window manager did not tell the frame beforehand, the box goes into place
-        // once it is framed, as the game's windows do.
-        if (!m_isWaitingForTheFrame)
-            return;
-        const QMargins frame = frameMargins();
-        if (frame.isNull())
-            return;
-        m_isWaitingForTheFrame = false;
-        placeFrame(frame);
-    }
-
 private:
     void fitOnScreen()
     {
@@ -185,41 +171,28 @@ private:
         return grid && textLabel() && grid->indexOf(textLabel()) >= 0 ? grid : nullptr;
     }
 
-    QMargins frameMargins() const
-    {
-        const QRect frame = frameGeometry();
-        const QRect client = geometry();
-        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                frame.bottom() - client.bottom()};
-    }
-
-    // QDialog centres a box without a parent by a frame it guesses (10 pixels wide, 40 high)
-    // before the window manager has framed it: the frame comes out a good deal higher and a
-    // little left of the screen's middle. The window manager is asked for the real frame
-    // instead; where it does not answer, the box is centred by its size until it is framed.
+    // QDialog centres a box without a parent by a frame it guesses (10 pixels wide, 40 high),
+    // before the window manager has framed it: under X11 the frame came out 50 pixels above
+    // the screen's middle and 10 left of it. The frame Qt knows already (on Windows), or else
+    // the one the window manager tells when asked, is taken instead, and the whole is centred
+    // in the screen's free area, its top-left corner kept on it; where nobody tells, the box is
+    // centred by its own size. Qt counts the frame in a window's position only once the window
+    // is framed: until then the box itself is placed inside the frame.
     void centreOnTheScreen()
     {
-        const QMargins frame = askFrameBeforeShowing(*this);
-        m_isWaitingForTheFrame = frame.isNull();
-        placeFrame(frame);
-    }
-
-    // The box inside `frame`, the whole centred in the screen's free area, its top-left corner
-    // kept on it. Qt counts the frame in a window's position only once the window is framed:
-    // until then the box itself is placed inside the frame.
-    void placeFrame(QMargins frame)
-    {
+        const QRect known = frameGeometry();
+        const QRect client = geometry();
+        QMargins frame(client.left() - known.left(), client.top() - known.top(), known.right() - client.right(),
+                       known.bottom() - client.bottom());
+        if (frame.isNull())
+            frame = askFrameBeforeShowing(*this);
         const QRect area = screen()->availableGeometry();
         const QPoint centred = centredFramePosition(size(), frame, area);
         const QPoint outer(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
-        if (frameMargins().isNull())
-            setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
-        else
-            move(outer);
+        setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
     }
 
     QString m_wholeText;
-    bool m_isWaitingForTheFrame = false;
 };
 
 class Question : public FittingBox
