@@ -11,9 +11,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QStringList>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -75,6 +78,19 @@ QString cutInTheMiddle(const QString &line, qsizetype most)
     return cut;
 }
 
+// Under Wayland a box draws its own frame (see FittingBox): an edge of this many pixels and a
+// title bar as high as its title's line and this much more.
+constexpr int OwnEdge = 1;
+constexpr int OwnTitleRoom = 12;
+
+// Under Wayland the compositor may draw no frames (Weston and GNOME do not), and the frame that
+// Qt then draws for a window is a title bar and a rim in the window's own colour, with no line
+// or shadow: a box over the game window would melt into it.
+bool drawsItsOwnFrame()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // The room a window manager's frame may take around a box, before the box is framed and its
 // frame can be known.
 constexpr int FrameAllowance = 48;
@@ -85,7 +101,8 @@ constexpr int FrameAllowance = 48;
 // shown, so the cut is made then, before it is placed and mapped.
 // A box without an icon keeps its text in the middle, and a box with no window to stand over
 // (the fatal message at start-up) is centred on the screen by its frame, as the game's windows
-// are.
+// are. Under Wayland the box has no frame from the window system and draws its own: an edge
+// all round and a title bar with its title, by which it can be moved.
 class FittingBox : public QMessageBox
 {
 public:
@@ -93,6 +110,11 @@ public:
         : QMessageBox(icon, title, text, buttons, parent), m_wholeText(text)
     {
         setTextFormat(Qt::PlainText);
+        if (drawsItsOwnFrame()) {
+            m_titleHeight = QFontMetrics(titleFont()).height() + OwnTitleRoom;
+            setWindowFlag(Qt::FramelessWindowHint);
+            setContentsMargins(OwnEdge, m_titleHeight, OwnEdge, OwnEdge);
+        }
     }
 
 protected:
@@ -109,7 +131,41 @@ protected:
             centreOnTheScreen();
     }
 
+    void paintEvent(QPaintEvent *event) override
+    {
+        QMessageBox::paintEvent(event);
+        if (m_titleHeight == 0)
+            return;
+        QPainter painter(this);
+        const QRect bar(0, 0, width(), m_titleHeight);
+        painter.fillRect(bar, palette().color(QPalette::Window).darker(108));
+        painter.setFont(titleFont());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect room = bar.adjusted(OwnTitleRoom, 0, -OwnTitleRoom, 0);
+        painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine,
+                         painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, room.width()));
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, m_titleHeight - 1, width() - 1, m_titleHeight - 1);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        // The title bar moves the box, as the compositor's or Qt's own would.
+        if (m_titleHeight > 0 && event->button() == Qt::LeftButton && event->position().y() < m_titleHeight
+            && windowHandle() && windowHandle()->startSystemMove())
+            return;
+        QMessageBox::mousePressEvent(event);
+    }
+
 private:
+    QFont titleFont() const
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        return bold;
+    }
+
     void fitOnScreen()
     {
         const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -193,6 +249,7 @@ private:
     }
 
     QString m_wholeText;
+    int m_titleHeight = 0; // of the title bar the box draws itself, where it draws one
 };
 
 class Question : public FittingBox
