@@ -10,10 +10,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -28,7 +30,6 @@ struct Seen
     bool isWrapped = false;
     int textHeightNeeded = 0; // for the whole text at the label's width
     std::optional<QRect> icon; // its icon inside it, when shown
-    QColor background;
 };
 
 // Shows a box with `show`, takes it in while it is up, then answers it with its first button.
@@ -51,7 +52,6 @@ Seen look(const std::function<void()> &show)
         const auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
         if (icon && icon->isVisible())
             seen.icon = icon->geometry();
-        seen.background = box->palette().color(QPalette::Window);
         box->buttons().constFirst()->click();
     });
     poll.start(5);
@@ -65,18 +65,28 @@ int width(const Seen &seen)
     return qRound(seen.picture.width() / seen.picture.devicePixelRatio());
 }
 
-// The first and the last column that the text inks, within the rows of its label.
+// The first and the last column that the text inks, within the rows of its label: every
+// column with a pixel unlike the ground, the colour most of those rows have.
 std::pair<int, int> inkedColumns(const Seen &seen)
 {
     const QImage picture = seen.picture.convertToFormat(QImage::Format_RGB32);
     const qreal ratio = picture.devicePixelRatio();
-    const QRgb background = seen.background.rgb();
+    const int top = qRound(seen.text.top() * ratio);
+    const int bottom = qRound(seen.text.bottom() * ratio);
+    QHash<QRgb, int> counts;
+    for (int y = top; y <= bottom; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[row[x]];
+    }
+    const QRgb ground = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                         [](auto a, auto b) { return a.second < b.second; })->first;
     int first = picture.width();
     int last = -1;
-    for (int y = qRound(seen.text.top() * ratio); y <= qRound(seen.text.bottom() * ratio); ++y) {
+    for (int y = top; y <= bottom; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            if (row[x] != background) {
+            if (row[x] != ground) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
