@@ -3,7 +3,9 @@
 
 // The game as a Wayland client (tests/with-weston.sh runs it under a headless Weston): the
 // compositor, not the program, places every window there, so the windows are only checked to
-// come up, take their clicks and go; nothing is said about where they are. With
+// come up, take their clicks and go; nothing is said about where they are. Weston draws no
+// frames, and the frame Qt draws is all in the window's colour: the message boxes draw an edge
+// of their own, checked on a picture of each box. With
 // TOBRELO_WAYLAND_SHOTS set to a folder, pictures of the compositor's screen are taken there
 // (weston-screenshooter) while the about window and the Quit question are up, to be looked at.
 #include "gamefixture.h"
@@ -22,7 +24,12 @@ class WaylandTest : public QObject
 
 private slots:
     void initTestCase();
-    void init() { m_fixture = std::make_unique<GameFixture>(); }
+    void init()
+    {
+        m_fixture = std::make_unique<GameFixture>();
+        m_unexposedBoxes.clear();
+        m_edgelessBoxes.clear();
+    }
     void cleanup() { m_fixture.reset(); }
 
     void playsAGameToTheEnd();
@@ -43,21 +50,42 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(shooter.state() == QProcess::NotRunning, 10000);
     }
     void trigger(const char *action) { f().window()->findChild<QAction *>(QLatin1StringView(action))->trigger(); }
-    // Each box the game shows is a window of its own, which the compositor must show too.
+    // Each box the game shows is a window of its own, which the compositor must show too, with
+    // an edge that sets it apart from the game window under it.
     void checkBoxesAreShown()
     {
         f().answerer->whileShown = [this](const Box &box) {
             auto *shown = QApplication::activeModalWidget();
             if (!shown || !QTest::qWaitForWindowExposed(shown))
                 m_unexposedBoxes << box.title;
+            else if (!hasAnEdge(*shown))
+                m_edgelessBoxes << box.title;
             if (box.title == QStringLiteral("Quit"))
                 takePicture();
         };
+    }
+    // Qt draws no frame round the box, whose own outermost pixels, on every side, are a line
+    // unlike the game window's colour.
+    bool hasAnEdge(QWidget &box)
+    {
+        if (!box.windowHandle() || !box.windowHandle()->frameMargins().isNull())
+            return false;
+        const QImage picture = box.grab().toImage();
+        const QColor ground = f().window()->palette().color(QPalette::Window);
+        const int right = picture.width() - 1;
+        const int bottom = picture.height() - 1;
+        for (const QPoint at : {QPoint(0, bottom / 2), QPoint(right, bottom / 2), QPoint(right / 2, 0),
+                                QPoint(right / 2, bottom), QPoint(0, 0), QPoint(right, bottom)}) {
+            if (picture.pixelColor(at) == ground)
+                return false;
+        }
+        return true;
     }
 
     std::unique_ptr<GameFixture> m_fixture;
     GameFixture &f() { return *m_fixture; }
     QStringList m_unexposedBoxes;
+    QStringList m_edgelessBoxes;
 };
 
 void WaylandTest::initTestCase()
@@ -86,6 +114,7 @@ void WaylandTest::playsAGameToTheEnd()
     QCOMPARE(f().weerg(), QStringLiteral("...."));
     QVERIFY(f().exits.isEmpty());
     QCOMPARE(m_unexposedBoxes, QStringList());
+    QCOMPARE(m_edgelessBoxes, QStringList());
 }
 
 void WaylandTest::showsTheAboutWindow()
@@ -118,6 +147,7 @@ void WaylandTest::quitsWithAFarewell()
     QCOMPARE(f().answerer->boxes[1].title, QStringLiteral("See you"));
     QCOMPARE(f().exits, QList<int>({0}));
     QCOMPARE(m_unexposedBoxes, QStringList());
+    QCOMPARE(m_edgelessBoxes, QStringList());
 }
 
 QTEST_MAIN(WaylandTest)

@@ -9,7 +9,9 @@
 #     every load: at start-up, after a replay, and the about window when it opens;
 #   - Help > About brings the about window back in front, when minimised and when behind;
 #   - closing the game window while the about window is minimised ends the program; while the
-#     about window is shown, the program runs on until it is closed too.
+#     about window is shown, the program runs on until it is closed too;
+#   - without a word list, the fatal box at start-up, which has no window to stand over, is
+#     centred on the screen by its frame, and OK ends the program with status 1.
 # Screenshots of the screen go to SCREENSHOT_FOLDER, to be looked at.
 #
 #   tests/windows-under-wm.sh PROGRAM [SCREENSHOT_FOLDER]
@@ -175,6 +177,7 @@ import -window root "$shots/about-restored.png"
 # The letter A (the first button, 24, 280 below the menu bar of 19) wins; Enter answers Yes.
 xdotool mousemove --window "$game" 24 299 click 1
 wait_window 'Congratulations!'
+import -window root "$shots/play-again.png"
 xdotool windowactivate --sync "$window"
 xdotool key Return
 wait_window Tobrelo "$game"; game=$window
@@ -205,6 +208,22 @@ echo "game window closed, about window shown: the program runs on"
 xdotool windowactivate --sync "$about"
 xdotool key Return
 expect_end "about window closed"
+
+# --- Third run: no word list.
+mv "$work/engwoord.dat" "$work/words.aside"
+(cd "$work" && exec "$program") 2>"$work/fatal.err" &
+game_pid=$!
+wait_window Tobrelo; box=$window
+expect_centred "$box" "fatal box at start-up"
+import -window root "$shots/fatal-box.png"
+xdotool windowactivate --sync "$box"
+xdotool key Return
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 1 ] || fail "the fatal box: the program ended with status $status, not 1"
+grep -q 'engwoord.dat' "$work/fatal.err" || fail "the fatal box: standard error does not name the word list"
+echo "fatal box answered: the program ended with status 1"
 
 if grep -v 'XDG_RUNTIME_DIR' "$work/game.err" | grep -q .; then
     echo "The program wrote to standard error:"

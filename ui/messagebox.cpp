@@ -3,12 +3,22 @@
 #include "messagebox.h"
 
 #include "characters.h"
+#include "placement.h"
+#include "windowframe.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStringList>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +78,19 @@ QString cutInTheMiddle(const QString &line, qsizetype most)
     return cut;
 }
 
+// Under Wayland a box draws its own frame (see FittingBox): an edge of this many pixels and a
+// title bar as high as its title's line and this much more.
+constexpr int OwnEdge = 1;
+constexpr int OwnTitleRoom = 12;
+
+// Under Wayland the compositor may draw no frames (Weston and GNOME do not), and the frame that
+// Qt then draws for a window is a title bar and a rim in the window's own colour, with no line
+// or shadow: a box over the game window would melt into it.
+bool drawsItsOwnFrame()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // The room a window manager's frame may take around a box, before the box is framed and its
 // frame can be known.
 constexpr int FrameAllowance = 48;
@@ -76,6 +99,10 @@ constexpr int FrameAllowance = 48;
 // than the screen's free area (a folder of thousands of characters), its long lines are cut in
 // the middle, more and more, until it fits. The box lays itself out only once it is being
 // shown, so the cut is made then, before it is placed and mapped.
+// A box without an icon keeps its text in the middle, and a box with no window to stand over
+// (the fatal message at start-up) is centred on the screen by its frame, as the game's windows
+// are. Under Wayland the box has no frame from the window system and draws its own: an edge
+// all round and a title bar with its title, by which it can be moved.
 class FittingBox : public QMessageBox
 {
 public:
@@ -83,16 +110,62 @@ public:
         : QMessageBox(icon, title, text, buttons, parent), m_wholeText(text)
     {
         setTextFormat(Qt::PlainText);
+        if (drawsItsOwnFrame()) {
+            m_titleHeight = QFontMetrics(titleFont()).height() + OwnTitleRoom;
+            setWindowFlag(Qt::FramelessWindowHint);
+            setContentsMargins(OwnEdge, m_titleHeight, OwnEdge, OwnEdge);
+        }
     }
 
 protected:
     void showEvent(QShowEvent *event) override
     {
+        if (icon() == NoIcon)
+            leaveNoRoomForAnIcon();
         fitOnScreen();
+        // Lays the box out at its final size, and places a box that has a parent over it.
         QMessageBox::showEvent(event);
+        if (icon() == NoIcon)
+            centreTheText();
+        if (!parentWidget())
+            centreOnTheScreen();
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QMessageBox::paintEvent(event);
+        if (m_titleHeight == 0)
+            return;
+        QPainter painter(this);
+        const QRect bar(0, 0, width(), m_titleHeight);
+        painter.fillRect(bar, palette().color(QPalette::Window).darker(108));
+        painter.setFont(titleFont());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect room = bar.adjusted(OwnTitleRoom, 0, -OwnTitleRoom, 0);
+        painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine,
+                         painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, room.width()));
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, m_titleHeight - 1, width() - 1, m_titleHeight - 1);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        // The title bar moves the box, as the compositor's or Qt's own would.
+        if (m_titleHeight > 0 && event->button() == Qt::LeftButton && event->position().y() < m_titleHeight
+            && windowHandle() && windowHandle()->startSystemMove())
+            return;
+        QMessageBox::mousePressEvent(event);
     }
 
 private:
+    QFont titleFont() const
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        return bold;
+    }
+
     void fitOnScreen()
     {
         const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -114,7 +187,69 @@ private:
         }
     }
 
+    // QMessageBox keeps an indent left of its text for an icon even when it shows none: the
+    // indent goes, and the text spans its column too, which the grid's spacing would otherwise
+    // keep apart from the text.
+    void leaveNoRoomForAnIcon()
+    {
+        QGridLayout *grid = textGrid();
+        if (!grid)
+            return;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(textLabel()), &row, &column, &rowSpan, &columnSpan);
+        for (int left = 0; left < column; ++left) {
+            if (QLayoutItem *item = grid->itemAtPosition(row, left); item && item->spacerItem())
+                item->spacerItem()->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+        grid->removeWidget(textLabel());
+        grid->addWidget(textLabel(), row, 0, rowSpan, column + columnSpan);
+    }
+
+    // Where the buttons or the title make the box wider than its text, QMessageBox leaves the
+    // extra room on the text's right: the text stands off to the left. A text on lines of its
+    // own is centred as a block instead, its lines still starting together. A text that wraps
+    // fills the box's width already, and must keep it: the box's height was measured for it.
+    void centreTheText()
+    {
+        if (QGridLayout *grid = textGrid(); grid && !textLabel()->wordWrap())
+            grid->setAlignment(textLabel(), Qt::AlignHCenter);
+    }
+
+    QLabel *textLabel() const
+    {
+        return findChild<QLabel *>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
+    }
+
+    // The grid that holds the text, or nothing should a later Qt lay the box out otherwise.
+    QGridLayout *textGrid() const
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        return grid && textLabel() && grid->indexOf(textLabel()) >= 0 ? grid : nullptr;
+    }
+
+    // QDialog centres a box without a parent by a frame it guesses (10 pixels wide, 40 high),
+    // before the window manager has framed it: under X11 the frame came out 50 pixels above
+    // the screen's middle and 10 left of it. The frame Qt knows already (on Windows), or else
+    // the one the window manager tells when asked, is taken instead, and the whole is centred
+    // in the screen's free area, its top-left corner kept on it; where nobody tells, the box is
+    // centred by its own size. Qt counts the frame in a window's position only once the window
+    // is framed: until then the box itself is placed inside the frame.
+    void centreOnTheScreen()
+    {
+        const QRect known = frameGeometry();
+        const QRect client = geometry();
+        QMargins frame(client.left() - known.left(), client.top() - known.top(), known.right() - client.right(),
+                       known.bottom() - client.bottom());
+        if (frame.isNull())
+            frame = askFrameBeforeShowing(*this);
+        const QRect area = screen()->availableGeometry();
+        const QPoint centred = centredFramePosition(size(), frame, area);
+        const QPoint outer(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+        setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
+    }
+
     QString m_wholeText;
+    int m_titleHeight = 0; // of the title bar the box draws itself, where it draws one
 };
 
 class Question : public FittingBox
