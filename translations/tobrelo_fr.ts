@@ -6,39 +6,39 @@
     <message>
         <source>No sound server to play the cues to (%1); they stay silent until there is one.</source>
         <extracomment>%1 is the sound system&apos;s own reason, such as &quot;Connection refused&quot;.</extracomment>
-        <translation>Aucun serveur de son pour jouer les sons du jeu (%1) ; ils resteront muets tant qu&apos;il n&apos;y en aura pas.</translation>
+        <translation>Aucun serveur de son pour jouer les sons du jeu (%1)&#xa0;; ils resteront muets tant qu&apos;il n&apos;y en aura pas.</translation>
     </message>
 </context>
 <context>
     <name>EndGame</name>
     <message>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <source>You have guessed the word, it was %1
 Do you want to play again?</source>
         <translation>Vous avez trouvé le mot, c&apos;était %1
-Voulez-vous rejouer ?</translation>
+Voulez-vous rejouer&#xa0;?</translation>
     </message>
     <message>
         <source>You lose!</source>
-        <translation>Perdu !</translation>
+        <translation>Perdu&#xa0;!</translation>
     </message>
     <message>
         <source>You lose, the word was %1
 Do you want to play again?</source>
         <translation>Perdu, le mot était %1
-Voulez-vous rejouer ?</translation>
+Voulez-vous rejouer&#xa0;?</translation>
     </message>
     <message>
         <source>Thanks for playing,
 Any comments: e-mail: %1
 homepage: %2</source>
         <extracomment>The farewell message; %1 is the maker&apos;s e-mail address, %2 the maker&apos;s home page.</extracomment>
-        <translation>Merci d&apos;avoir joué !
-Des remarques ? E-mail : %1
-Site web : %2</translation>
+        <translation>Merci d&apos;avoir joué&#xa0;!
+Des remarques&#xa0;? E-mail&#xa0;: %1
+Site web&#xa0;: %2</translation>
     </message>
     <message>
         <source>See you</source>
@@ -50,21 +50,21 @@ Site web : %2</translation>
     <name>FileChannels</name>
     <message>
         <source>Cannot open the file &quot;%1&quot;: the working folder no longer exists.</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » : le dossier de travail n&apos;existe plus.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: le dossier de travail n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Cannot open the file &quot;%1&quot; in the working folder: %2</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot; or &quot;it is a folder, not a regular file&quot;.</extracomment>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » dans le dossier de travail : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» dans le dossier de travail&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open the file &quot;%1&quot; in the folder &quot;%2&quot;: %3</source>
         <extracomment>%1 is a file name, %2 a folder, %3 the system&apos;s reason.</extracomment>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » dans le dossier « %2 » : %3</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» dans le dossier «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>File already open: channel %1 still holds &quot;%2&quot;.</source>
-        <translation>Fichier déjà ouvert : le canal %1 contient encore « %2 ».</translation>
+        <translation>Fichier déjà ouvert&#xa0;: le canal %1 contient encore «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -79,8 +79,8 @@ Site web : %2</translation>
     <message numerus="yes">
         <source>The word &quot;%1&quot; chosen from the word list has %n character(s); a word may have at most %2.</source>
         <translation>
-            <numerusform>Le mot « %1 » choisi dans la liste de mots a %n caractère ; un mot peut en avoir %2 au plus.</numerusform>
-            <numerusform>Le mot « %1 » choisi dans la liste de mots a %n caractères ; un mot peut en avoir %2 au plus.</numerusform>
+            <numerusform>Le mot «&#xa0;%1&#xa0;» choisi dans la liste de mots a %n caractère&#xa0;; un mot peut en avoir %2 au plus.</numerusform>
+            <numerusform>Le mot «&#xa0;%1&#xa0;» choisi dans la liste de mots a %n caractères&#xa0;; un mot peut en avoir %2 au plus.</numerusform>
         </translation>
     </message>
 </context>
@@ -88,11 +88,11 @@ Site web : %2</translation>
     <name>Module1</name>
     <message>
         <source>Subscript out of range: position %1 is outside 0 to %2.</source>
-        <translation>Indice hors limites : la position %1 n&apos;est pas comprise entre 0 et %2.</translation>
+        <translation>Indice hors limites&#xa0;: la position %1 n&apos;est pas comprise entre 0 et %2.</translation>
     </message>
     <message>
         <source>Overflow: the count of wrong letters passed 32767.</source>
-        <translation>Dépassement de capacité : le nombre de lettres fausses a dépassé 32767.</translation>
+        <translation>Dépassement de capacité&#xa0;: le nombre de lettres fausses a dépassé 32767.</translation>
     </message>
 </context>
 <context>
@@ -145,27 +145,27 @@ Site web : %2</translation>
         <source>Word, %n letter(s): %1</source>
         <extracomment>Spoken by a screen reader for the masked word; %n is its number of letters, %1 the letters one by one, with the word for &quot;blank&quot; where a letter is not uncovered yet.</extracomment>
         <translation>
-            <numerusform>Mot, %n lettre : %1</numerusform>
-            <numerusform>Mot, %n lettres : %1</numerusform>
+            <numerusform>Mot, %n lettre&#xa0;: %1</numerusform>
+            <numerusform>Mot, %n lettres&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Gallows: %1</source>
         <extracomment>Spoken by a screen reader for the gallows picture; %1 says how much of it stands (&quot;3 of 10 pieces&quot;).</extracomment>
-        <translation>Potence : %1</translation>
+        <translation>Potence&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n in the word</source>
         <extracomment>Spoken by a screen reader after a letter that is in the word; %1 is the letter, %n how often the word holds it.</extracomment>
         <translation>
-            <numerusform>%1 : %n fois dans le mot</numerusform>
-            <numerusform>%1 : %n fois dans le mot</numerusform>
+            <numerusform>%1&#xa0;: %n fois dans le mot</numerusform>
+            <numerusform>%1&#xa0;: %n fois dans le mot</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: not in the word, %2</source>
         <extracomment>Spoken by a screen reader after a letter that is not in the word; %1 is the letter, %2 how much of the gallows stands now (&quot;4 of 10 pieces&quot;).</extracomment>
-        <translation>%1 : pas dans le mot, %2</translation>
+        <translation>%1&#xa0;: pas dans le mot, %2</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ Site web : %2</translation>
     <message>
         <source>cannot open a window: %1</source>
         <extracomment>Printed when the game starts without a screen to show its window on; %1 is the window system&apos;s reason.</extracomment>
-        <translation>impossible d&apos;ouvrir une fenêtre : %1</translation>
+        <translation>impossible d&apos;ouvrir une fenêtre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@ Site web : %2</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Help</source>
@@ -275,48 +275,48 @@ Site web : %2</translation>
     <message>
         <source>Cannot read the word list &quot;%1&quot;: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
-        <translation>Impossible de lire la liste de mots « %1 » : %2</translation>
+        <translation>Impossible de lire la liste de mots «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The count at the start of the word list &quot;%1&quot; opens a double quote that is never closed.</source>
-        <translation>Le nombre au début de la liste de mots « %1 » ouvre des guillemets qui ne sont jamais fermés.</translation>
+        <translation>Le nombre au début de la liste de mots «&#xa0;%1&#xa0;» ouvre des guillemets qui ne sont jamais fermés.</translation>
     </message>
     <message>
         <source>Word %1 of the word list &quot;%2&quot; opens a double quote that is never closed.</source>
-        <translation>Le mot %1 de la liste de mots « %2 » ouvre des guillemets qui ne sont jamais fermés.</translation>
+        <translation>Le mot %1 de la liste de mots «&#xa0;%2&#xa0;» ouvre des guillemets qui ne sont jamais fermés.</translation>
     </message>
     <message>
         <source>The word list &quot;%1&quot; is empty: it should begin with the number of words.</source>
-        <translation>La liste de mots « %1 » est vide : elle doit commencer par le nombre de mots.</translation>
+        <translation>La liste de mots «&#xa0;%1&#xa0;» est vide&#xa0;: elle doit commencer par le nombre de mots.</translation>
     </message>
     <message>
         <source>The word list &quot;%1&quot; should begin with the number of words, but its first item, &quot;%2&quot;, is longer than any number.</source>
-        <translation>La liste de mots « %1 » doit commencer par le nombre de mots, mais son premier élément, « %2 », est trop long pour être un nombre.</translation>
+        <translation>La liste de mots «&#xa0;%1&#xa0;» doit commencer par le nombre de mots, mais son premier élément, «&#xa0;%2&#xa0;», est trop long pour être un nombre.</translation>
     </message>
     <message>
         <source>The word list &quot;%1&quot; should begin with the number of words, but its first item is &quot;%2&quot;, not a number.</source>
-        <translation>La liste de mots « %1 » doit commencer par le nombre de mots, mais son premier élément est « %2 », qui n&apos;est pas un nombre.</translation>
+        <translation>La liste de mots «&#xa0;%1&#xa0;» doit commencer par le nombre de mots, mais son premier élément est «&#xa0;%2&#xa0;», qui n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The number of words in &quot;%1&quot; is %2, which is not a whole number.</source>
         <extracomment>%2 is the count as the list writes it.</extracomment>
-        <translation>Le nombre de mots de « %1 » est %2, qui n&apos;est pas un nombre entier.</translation>
+        <translation>Le nombre de mots de «&#xa0;%1&#xa0;» est %2, qui n&apos;est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The number of words in &quot;%1&quot; is %2; it must be at least 1.</source>
-        <translation>Le nombre de mots de « %1 » est %2 ; il doit valoir au moins 1.</translation>
+        <translation>Le nombre de mots de «&#xa0;%1&#xa0;» est %2&#xa0;; il doit valoir au moins 1.</translation>
     </message>
     <message>
         <source>The number of words in &quot;%1&quot; is %2, more than the largest possible list of %3 words.</source>
         <extracomment>%3 is 2147483647.</extracomment>
-        <translation>Le nombre de mots de « %1 » est %2, soit plus que la plus longue liste possible, de %3 mots.</translation>
+        <translation>Le nombre de mots de «&#xa0;%1&#xa0;» est %2, soit plus que la plus longue liste possible, de %3 mots.</translation>
     </message>
     <message numerus="yes">
         <source>The word list &quot;%1&quot; ends after %n word(s), but it says it holds %2.</source>
         <extracomment>%1 is the list&apos;s file name, %n the words it holds, %2 the count it begins with.</extracomment>
         <translation>
-            <numerusform>La liste de mots « %1 » s&apos;arrête après %n mot, mais elle annonce en contenir %2.</numerusform>
-            <numerusform>La liste de mots « %1 » s&apos;arrête après %n mots, mais elle annonce en contenir %2.</numerusform>
+            <numerusform>La liste de mots «&#xa0;%1&#xa0;» s&apos;arrête après %n mot, mais elle annonce en contenir %2.</numerusform>
+            <numerusform>La liste de mots «&#xa0;%1&#xa0;» s&apos;arrête après %n mots, mais elle annonce en contenir %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -360,7 +360,7 @@ Site web : %2</translation>
     </message>
     <message>
         <source>the word is empty, so no letter ever completes it: a game with it cannot be won</source>
-        <translation>le mot est vide, aucune lettre ne peut donc le compléter : une partie avec ce mot ne peut pas être gagnée</translation>
+        <translation>le mot est vide, aucune lettre ne peut donc le compléter&#xa0;: une partie avec ce mot ne peut pas être gagnée</translation>
     </message>
     <message>
         <source>%1 and others</source>
@@ -394,8 +394,8 @@ Site web : %2</translation>
         <source>%n character(s), more than %1: the game stops with an error when it chooses this word</source>
         <extracomment>%n is the word&apos;s length, %1 the longest word the game holds (15).</extracomment>
         <translation>
-            <numerusform>%n caractère, plus que %1 : le jeu s&apos;arrête sur une erreur quand il choisit ce mot</numerusform>
-            <numerusform>%n caractères, plus que %1 : le jeu s&apos;arrête sur une erreur quand il choisit ce mot</numerusform>
+            <numerusform>%n caractère, plus que %1&#xa0;: le jeu s&apos;arrête sur une erreur quand il choisit ce mot</numerusform>
+            <numerusform>%n caractères, plus que %1&#xa0;: le jeu s&apos;arrête sur une erreur quand il choisit ce mot</numerusform>
         </translation>
     </message>
     <message>
@@ -410,20 +410,20 @@ Site web : %2</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a word of the list in quotes, %2 its problem.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the count says %1, but the list ends after %2: the game fails at every start</source>
         <extracomment>%1 and %2 are numbers of words (&quot;5 words&quot;, &quot;1 word&quot;).</extracomment>
-        <translation>le nombre en tête annonce %1, mais la liste s&apos;arrête après %2 : le jeu échoue à chaque démarrage</translation>
+        <translation>le nombre en tête annonce %1, mais la liste s&apos;arrête après %2&#xa0;: le jeu échoue à chaque démarrage</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: word %3 (item %4) is never used</source>
-        <translation>le nombre en tête annonce %1, mais la liste en contient %2 : le mot %3 (élément %4) n&apos;est jamais utilisé</translation>
+        <translation>le nombre en tête annonce %1, mais la liste contient %2&#xa0;: le mot %3 (élément %4) n&apos;est jamais utilisé</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used</source>
-        <translation>le nombre en tête annonce %1, mais la liste en contient %2 : les mots %3 à %4 (éléments %5 à %6) ne sont jamais utilisés</translation>
+        <translation>le nombre en tête annonce %1, mais la liste contient %2&#xa0;: les mots %3 à %4 (éléments %5 à %6) ne sont jamais utilisés</translation>
     </message>
 </context>
 <context>
@@ -437,27 +437,27 @@ Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has 
 usable count.
 </source>
         <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
-        <translation>usage : tobrelo-words [FILE]
+        <translation>usage&#xa0;: tobrelo-words [FILE]
         tobrelo-words --help | --version
-Vérifie une liste de mots de Tobrelo (par défaut : engwoord.dat du dossier de travail)
+Vérifie une liste de mots de Tobrelo (par défaut&#xa0;: engwoord.dat du dossier de travail)
 comme le jeu la lit, et liste chaque problème avec son numéro d&apos;élément (le nombre de
-mots en tête est l&apos;élément 1). Code de sortie : 0 aucun problème, 1 problèmes listés,
+mots en tête est l&apos;élément 1). Code de sortie&#xa0;: 0 aucun problème, 1 problèmes listés,
 2 la liste est illisible ou n&apos;a pas de nombre de mots utilisable.
 </translation>
     </message>
     <message>
         <source>cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file name, %2 the reason.</extracomment>
-        <translation>impossible d&apos;ouvrir « %1 » : %2</translation>
+        <translation>impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: ... and %2</source>
-        <translation>%1 : ... et %2</translation>
+        <translation>%1&#xa0;: ... et %2</translation>
     </message>
     <message>
         <source>%1: item %2: %3</source>
         <extracomment>One problem of a list: %1 is the list&apos;s file name, %2 the item&apos;s number, %3 the problem.</extracomment>
-        <translation>%1 : élément %2 : %3</translation>
+        <translation>%1&#xa0;: élément %2&#xa0;: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n word(s)</source>
@@ -469,12 +469,12 @@ mots en tête est l&apos;élément 1). Code de sortie : 0 aucun problème, 1 pr
     <message>
         <source>%1: %2, no problems</source>
         <extracomment>The last line for a list without problems: %1 is the file name, %2 its number of words (&quot;5 words&quot;).</extracomment>
-        <translation>%1 : %2, aucun problème</translation>
+        <translation>%1&#xa0;: %2, aucun problème</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
         <extracomment>The last line: %1 is the file name, %2 its number of words (&quot;5 words&quot;), %3 of problems (&quot;2 problems&quot;).</extracomment>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1&#xa0;: %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n problem(s)</source>
@@ -499,17 +499,17 @@ mots en tête est l&apos;élément 1). Code de sortie : 0 aucun problème, 1 pr
     <message>
         <source>Or visit: %1</source>
         <extracomment>%1 is the maker&apos;s home page; the line must fit the about window&apos;s width.</extracomment>
-        <translation>Ou visitez : %1</translation>
+        <translation>Ou visitez&#xa0;: %1</translation>
     </message>
     <message>
         <source>Any comments: %1</source>
         <extracomment>%1 is the maker&apos;s e-mail address; the line must end left of the Close button.</extracomment>
-        <translation>Vos remarques : %1</translation>
+        <translation>Vos remarques&#xa0;: %1</translation>
     </message>
     <message>
         <source>Presents:</source>
         <extracomment>Between the maker&apos;s name and the product&apos;s, in large letters: the line must end left of the fist picture, about 260 pixels wide.</extracomment>
-        <translation>Présente :</translation>
+        <translation>Présente&#xa0;:</translation>
     </message>
     <message>
         <source>Fist</source>
