@@ -64,7 +64,7 @@ Página web: %2</translation>
     </message>
     <message>
         <source>File already open: channel %1 still holds &quot;%2&quot;.</source>
-        <translation>Archivo ya abierto: el canal %1 todavía tiene «%2».</translation>
+        <translation>Archivo ya abierto: el canal %1 todavía tiene abierto «%2».</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@ Página web: %2</translation>
     </message>
     <message>
         <source>You have to find the word on the dots by clicking the letters.</source>
-        <translation>Tienes que adivinar la palabra oculta tras los puntos haciendo clic en las letras.</translation>
+        <translation>Adivina la palabra oculta tras los puntos pulsando las letras.</translation>
     </message>
 </context>
 <context>

@@ -419,11 +419,11 @@ Site web&#xa0;: %2</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: word %3 (item %4) is never used</source>
-        <translation>le nombre en tête annonce %1, mais la liste en contient %2&#xa0;: le mot %3 (élément %4) n&apos;est jamais utilisé</translation>
+        <translation>le nombre en tête annonce %1, mais la liste contient %2&#xa0;: le mot %3 (élément %4) n&apos;est jamais utilisé</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used</source>
-        <translation>le nombre en tête annonce %1, mais la liste en contient %2&#xa0;: les mots %3 à %4 (éléments %5 à %6) ne sont jamais utilisés</translation>
+        <translation>le nombre en tête annonce %1, mais la liste contient %2&#xa0;: les mots %3 à %4 (éléments %5 à %6) ne sont jamais utilisés</translation>
     </message>
 </context>
 <context>
