@@ -475,15 +475,16 @@ void WordListReader::failToRead() const
 
 void WordListReader::failOnOpenQuote() const
 {
-    throw GameError(m_itemsRead == 1
-                        ? QCoreApplication::translate("WordList", "The count at the start of the word list \"%1\" opens a "
-                                                                  "double quote that is never closed.")
-                              .arg(m_fileName)
-                        //: %1 is the word's number in the list, %2 the list's file name.
-                        : QCoreApplication::translate("WordList", "Word %1 of the word list \"%2\" opens a double quote "
-                                                                  "that is never closed.")
-                              .arg(m_itemsRead - 1)
-                              .arg(m_fileName));
+    if (m_itemsRead == 1) {
+        throw GameError(QCoreApplication::translate("WordList", "The count at the start of the word list \"%1\" opens a "
+                                                                "double quote that is never closed.")
+                            .arg(m_fileName));
+    }
+    //: %1 is the word's number in the list, %2 the list's file name.
+    throw GameError(QCoreApplication::translate("WordList", "Word %1 of the word list \"%2\" opens a double quote "
+                                                            "that is never closed.")
+                        .arg(m_itemsRead - 1)
+                        .arg(m_fileName));
 }
 
 WordListReader::Item WordListReader::nextItem(ItemText *keep)

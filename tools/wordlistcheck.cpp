@@ -107,15 +107,18 @@ QList<std::pair<Kind, QString>> problemsByKind(const Word &word)
                                                 countForText(characterCount(word.text)))
                         .arg(names);
         }
-        QString text = blocking.size() == 1 && !isListCut
+        QString text;
+        if (blocking.size() == 1 && !isListCut) {
             //: %1 names one character, such as "Q" or a blank.
-            ? QCoreApplication::translate("WordsCheck", "%1 is never uncovered by the letter buttons, so the word "
-                                                        "can never be completed")
-                  .arg(names)
+            text = QCoreApplication::translate("WordsCheck", "%1 is never uncovered by the letter buttons, so the word "
+                                                             "can never be completed")
+                       .arg(names);
+        } else {
             //: %1 names several characters, such as "Q", "Ä", a blank.
-            : QCoreApplication::translate("WordsCheck", "%1 are never uncovered by the letter buttons, so the word "
-                                                        "can never be completed")
-                  .arg(names);
+            text = QCoreApplication::translate("WordsCheck", "%1 are never uncovered by the letter buttons, so the word "
+                                                             "can never be completed")
+                       .arg(names);
+        }
         if (hasUpperCase) {
             //: %1 is the problem of a word with capital letters.
             text = QCoreApplication::translate("WordsCheck", "%1 (the buttons give lower-case letters)").arg(text);
@@ -176,16 +179,15 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName,
             if (!device.atEnd())
                 throw;
             const bool isUsed = check.wordsFound < check.count;
-            problem(item, isUsed
-                //: %1 is the reader's message about a double quote that is never closed.
-                ? QCoreApplication::translate("WordsCheck", "%1 The game fails at every start.").arg(error.message())
-                //: %1 is the reader's message about a double quote that is never closed.
-                : QCoreApplication::translate("WordsCheck", "%1 It comes after the counted words, so the game never reads it.")
-                      .arg(error.message()));
             if (isUsed) {
+                //: %1 is the reader's message about a double quote that is never closed.
+                problem(item, QCoreApplication::translate("WordsCheck", "%1 The game fails at every start.").arg(error.message()));
                 reportUnreported();
                 return check;
             }
+            //: %1 is the reader's message about a double quote that is never closed.
+            problem(item, QCoreApplication::translate("WordsCheck", "%1 It comes after the counted words, so the game never reads it.")
+                              .arg(error.message()));
             break;
         }
         ++check.wordsFound;
@@ -206,21 +208,23 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName,
                        .arg(words(check.count), words(check.wordsFound)));
     } else if (check.wordsFound > check.count) {
         const qint64 first = check.count + 1;
-        problem(1, first == check.wordsFound
+        if (first == check.wordsFound) {
             //: %1 and %2 are numbers of words ("1 word", "2 words"); %3 is the number of the word
             //: past the count, %4 its item number.
-            ? QCoreApplication::translate("WordsCheck", "the count says %1, but the list holds %2: word %3 (item %4) is never used")
-                  .arg(words(check.count), words(check.wordsFound))
-                  .arg(first)
-                  .arg(first + 1)
+            problem(1, QCoreApplication::translate("WordsCheck", "the count says %1, but the list holds %2: word %3 (item %4) is never used")
+                           .arg(words(check.count), words(check.wordsFound))
+                           .arg(first)
+                           .arg(first + 1));
+        } else {
             //: %1 and %2 are numbers of words ("1 word", "3 words"); %3 to %4 are the words past
             //: the count, %5 to %6 their item numbers.
-            : QCoreApplication::translate("WordsCheck", "the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used")
-                  .arg(words(check.count), words(check.wordsFound))
-                  .arg(first)
-                  .arg(check.wordsFound)
-                  .arg(first + 1)
-                  .arg(check.wordsFound + 1));
+            problem(1, QCoreApplication::translate("WordsCheck", "the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used")
+                           .arg(words(check.count), words(check.wordsFound))
+                           .arg(first)
+                           .arg(check.wordsFound)
+                           .arg(first + 1)
+                           .arg(check.wordsFound + 1));
+        }
     }
     return check;
 }

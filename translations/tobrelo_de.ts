@@ -279,6 +279,7 @@ homepage: %2</source>
     </message>
     <message>
         <source>Word %1 of the word list &quot;%2&quot; opens a double quote that is never closed.</source>
+        <extracomment>%1 is the word&apos;s number in the list, %2 the list&apos;s file name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -401,6 +402,7 @@ homepage: %2</source>
     </message>
     <message>
         <source>%1 It comes after the counted words, so the game never reads it.</source>
+        <extracomment>%1 is the reader&apos;s message about a double quote that is never closed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -415,10 +417,12 @@ homepage: %2</source>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: word %3 (item %4) is never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;2 words&quot;); %3 is the number of the word past the count, %4 its item number.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;3 words&quot;); %3 to %4 are the words past the count, %5 to %6 their item numbers.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -283,6 +283,7 @@ Página web: %2</translation>
     </message>
     <message>
         <source>Word %1 of the word list &quot;%2&quot; opens a double quote that is never closed.</source>
+        <extracomment>%1 is the word&apos;s number in the list, %2 the list&apos;s file name.</extracomment>
         <translation>La palabra %1 de la lista de palabras «%2» abre unas comillas que nunca se cierran.</translation>
     </message>
     <message>
@@ -405,6 +406,7 @@ Página web: %2</translation>
     </message>
     <message>
         <source>%1 It comes after the counted words, so the game never reads it.</source>
+        <extracomment>%1 is the reader&apos;s message about a double quote that is never closed.</extracomment>
         <translation>%1 Está después de las palabras contadas, así que el juego nunca la lee.</translation>
     </message>
     <message>
@@ -419,10 +421,12 @@ Página web: %2</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: word %3 (item %4) is never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;2 words&quot;); %3 is the number of the word past the count, %4 its item number.</extracomment>
         <translation>el número inicial indica %1, pero la lista contiene %2: la palabra %3 (elemento %4) nunca se usa</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;3 words&quot;); %3 to %4 are the words past the count, %5 to %6 their item numbers.</extracomment>
         <translation>el número inicial indica %1, pero la lista contiene %2: las palabras %3 a %4 (elementos %5 a %6) nunca se usan</translation>
     </message>
 </context>

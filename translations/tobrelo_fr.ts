@@ -283,6 +283,7 @@ Site web&#xa0;: %2</translation>
     </message>
     <message>
         <source>Word %1 of the word list &quot;%2&quot; opens a double quote that is never closed.</source>
+        <extracomment>%1 is the word&apos;s number in the list, %2 the list&apos;s file name.</extracomment>
         <translation>Le mot %1 de la liste de mots «&#xa0;%2&#xa0;» ouvre des guillemets qui ne sont jamais fermés.</translation>
     </message>
     <message>
@@ -405,6 +406,7 @@ Site web&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 It comes after the counted words, so the game never reads it.</source>
+        <extracomment>%1 is the reader&apos;s message about a double quote that is never closed.</extracomment>
         <translation>%1 Il vient après les mots comptés, le jeu ne le lit donc jamais.</translation>
     </message>
     <message>
@@ -419,10 +421,12 @@ Site web&#xa0;: %2</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: word %3 (item %4) is never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;2 words&quot;); %3 is the number of the word past the count, %4 its item number.</extracomment>
         <translation>le nombre en tête annonce %1, mais la liste contient %2&#xa0;: le mot %3 (élément %4) n&apos;est jamais utilisé</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;3 words&quot;); %3 to %4 are the words past the count, %5 to %6 their item numbers.</extracomment>
         <translation>le nombre en tête annonce %1, mais la liste contient %2&#xa0;: les mots %3 à %4 (éléments %5 à %6) ne sont jamais utilisés</translation>
     </message>
 </context>
