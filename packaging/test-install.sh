@@ -39,23 +39,17 @@ if grep -q 'hardening-' "$build/lintian.txt"; then
     exit 1
 fi
 
+. scripts/lib/servers.sh
 work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-installed=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    if [ -n "$installed" ]; then
-        echo "== removing the package"
-        "${as_root[@]}" dpkg --purge tobrelo >/dev/null
-    fi
-    rm -rf "$work"
+at_exit rm -rf "$work"
+# shellcheck disable=SC2317  # run through at_exit
+remove_package() {
+    echo "== removing the package"
+    "${as_root[@]}" dpkg --purge tobrelo >/dev/null
 }
-trap cleanup EXIT
 
 echo "== installing $package"
-installed=yes
+at_exit remove_package
 if ! "${as_root[@]}" dpkg -i "$package"; then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 install -f -y -qq --no-install-recommends
 fi
@@ -91,15 +85,15 @@ folder=$(entry Path)
 echo "launcher: Exec=$exec_line Path=$folder"
 [ -f "$folder/engwoord.dat" ] || { echo "test-install: no engwoord.dat in the launcher's folder $folder"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-display=":$(cat "$work/display")"
-[ "$display" != ":" ] || { echo "test-install: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=$display
+start_xvfb -s 1024x768x24 || exit 1
+display=$DISPLAY
+game_pid=
+# shellcheck disable=SC2317  # run through at_exit
+stop_game() {
+    stop_process "$game_pid"
+    game_pid=
+}
+at_exit stop_game
 unset QT_QPA_PLATFORM
 
 # Starts the installed game in `folder` and waits for a window named Tobrelo: the game window,
@@ -109,11 +103,6 @@ start_game() {
     (cd "$dir" && exec $exec_line) 2>"$log" &
     game_pid=$!
     timeout 30 xdotool search --sync --onlyvisible --name '^Tobrelo$' >"$work/window" 2>/dev/null || true
-}
-stop_game() {
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=
 }
 
 echo "== the installed game, started by its launcher on $display"

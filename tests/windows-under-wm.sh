@@ -23,18 +23,9 @@ for tool in Xvfb openbox xdotool xwininfo xprop import; do
 done
 mkdir -p "$shots"
 
+. "$(dirname "$0")/../scripts/lib/servers.sh"
 work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+at_exit rm -rf "$work"
 fail() {
     echo "FAIL: $*" >&2
     import -window root "$shots/failure.png" 2>/dev/null || true
@@ -48,18 +39,14 @@ fail() {
 # A private display and a window manager with its default settings (Alt+F4 closes a window).
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_xvfb || fail "Xvfb did not start"
+start_openbox || fail "openbox did not start"
+game_pid=
+# shellcheck disable=SC2317  # run through at_exit
+stop_game() {
+    stop_process "$game_pid"
+}
+at_exit stop_game
 
 # One word, "a": the letter A wins the game.
 printf '1\r\na\r\n' >"$work/engwoord.dat"

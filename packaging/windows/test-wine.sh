@@ -53,20 +53,12 @@ say() { printf '[%s] %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 # The Windows name of a Linux path: Wine's drive Z: is the Linux root.
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-xvfb_pid=
-cleanup() {
-    wineserver -k 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-
 rm -rf "$out"
 mkdir -p "$out"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$out/display")"
+. "$source_dir/scripts/lib/servers.sh"
+start_xvfb || exit 100
+# Wine's server and the programs it still runs end before the display does.
+at_exit wineserver -k
 
 say "A fresh Wine prefix in $WINEPREFIX"
 wineserver -k 2>/dev/null
@@ -330,55 +322,12 @@ sound_check() {
     [ -n "$box" ] && keys "$box" Return
     wait "$game_pid"
     step "the game ended with status $?"
-    python3 - "$out" "$play_folder" <<'MEASURE'
-import array, math, sys, wave
-out, folder = sys.argv[1], sys.argv[2]
-
-def measure(samples, channels, rate, full_scale):
-    loud = [i for i, s in enumerate(samples) if abs(s) > full_scale / 100]
-    length = (loud[-1] - loud[0] + 1) / channels / rate if loud else 0.0
-    return length, max((abs(s) for s in samples), default=0)
-
-def envelope(samples, channels, rate):
-    """The peak of every 10 ms."""
-    n = rate // 100 * channels
-    return [max(map(abs, samples[i:i + n])) for i in range(0, len(samples) - n + 1, n)]
-
-def end_heard(file_envelope, recorded_envelope):
-    """Whether the recording ends as the file does: the 200 ms up to the last 10 ms above 3 %
-    of full scale, 10 ms by 10 ms, within a factor of 1.4 (the median of 20), allowing the
-    two 20 ms apart (Wine may lose the last few milliseconds of a sound, under 1 % of full
-    scale). A cue stopped 100 ms or more early ends loud, and misses by a factor of 2 or so."""
-    def last_loud(e):
-        return max((i for i, v in enumerate(e) if v > 983), default=-1)
-    f, r = last_loud(file_envelope), last_loud(recorded_envelope)
-    if f < 22 or r < 22:
-        return False
-    def miss(shift):
-        misses = sorted(abs(math.log2(max(file_envelope[f - k], 1)
-                                      / max(recorded_envelope[min(r + shift - k, len(recorded_envelope) - 1)], 1)))
-                        for k in range(20))
-        return misses[10]
-    return min(miss(shift) for shift in range(-2, 3)) <= 0.5
-
-for name, cue in (("win", "applaus.wav"), ("loss", "af.wav"), ("farewell", "einde.wav")):
-    with wave.open(f"{folder}/{cue}") as w:
-        assert w.getsampwidth() == 2
-        data = array.array("h", w.readframes(w.getnframes()))
-        file_length, file_peak = measure(data, w.getnchannels(), w.getframerate(), 32768)
-        file_envelope = envelope(data, w.getnchannels(), w.getframerate())
-    raw = open(f"{out}/{name}-cue.raw", "rb").read()
-    recorded = array.array("h", raw[:len(raw) // 2 * 2])
-    length, peak = measure(recorded, 2, 44100, 32768)
-    end = "its end heard" if end_heard(file_envelope, envelope(recorded, 2, 44100)) else "its end cut off"
-    print(f"sound: {name} cue {cue}: recorded {length:.2f} s, peak {peak} of 32767, {end};"
-          f" the file {file_length:.2f} s, peak {file_peak}")
-MEASURE
+    python3 "$here/measure-cues.py" "$out" "$play_folder"
 }
 if command -v pulseaudio >/dev/null && command -v parec >/dev/null; then
     say "The cues on a null sink"
     export -f sound_check find_window size_of wait_gone keys click_letter px
-    export out play_folder client_height client_width menu_height
+    export out play_folder client_height client_width menu_height here
     sound_report=$(TOBRELO_DISPLAY=$DISPLAY "$source_dir/tests/with-pulseaudio.sh" bash -c sound_check 2>&1 | tee "$out/sound-check.log" | tail -n 3)
     echo "$sound_report"
     silent=$(grep -c 'peak [0-9]\{1,2\} of' <<<"$sound_report")
