@@ -38,6 +38,7 @@ for tool in Xvfb awk; do
     command -v $tool >/dev/null || { echo "$tool is needed" >&2; exit 1; }
 done
 
+# shellcheck source=../scripts/lib/servers.sh
 . "$root/scripts/lib/servers.sh"
 work=$(mktemp -d)
 at_exit rm -rf "$work"

@@ -35,6 +35,7 @@ for tool in Xvfb openbox xprop convert; do
     command -v "$tool" >/dev/null || { echo "$tool is needed: run scripts/install-deps.sh --test" >&2; exit 1; }
 done
 
+# shellcheck source=../scripts/lib/servers.sh
 . "$root/scripts/lib/servers.sh"
 work=$(mktemp -d)
 at_exit rm -rf "$work"

@@ -39,6 +39,7 @@ if grep -q 'hardening-' "$build/lintian.txt"; then
     exit 1
 fi
 
+# shellcheck source=../scripts/lib/servers.sh
 . scripts/lib/servers.sh
 work=$(mktemp -d)
 at_exit rm -rf "$work"
@@ -64,8 +65,10 @@ for page in tobrelo tobrelo-words; do
     # man looks the page up as a player would; warnings from the formatter fail the check.
     text=$(MANWIDTH=80 man --warnings 6 "$page" 2>"$work/man.err")
     [ ! -s "$work/man.err" ] || { echo "FAIL: man 6 $page warns:"; cat "$work/man.err"; exit 1; }
-    grep -q "^NAME" <<<"$text" && grep -Eq "^ +$page +- " <<<"$text" \
-        || { echo "FAIL: man 6 $page has no NAME section for $page"; exit 1; }
+    if ! grep -q "^NAME" <<<"$text" || ! grep -Eq "^ +$page +- " <<<"$text"; then
+        echo "FAIL: man 6 $page has no NAME section for $page"
+        exit 1
+    fi
     echo "man 6 $page: $(grep -A1 '^NAME' <<<"$text" | tail -n 1 | sed 's/^ *//')"
 done
 # Control flow protection is not asked for: Debian 12's dpkg-buildflags has no such feature, and

@@ -23,6 +23,7 @@ for tool in Xvfb openbox xdotool xwininfo xprop import; do
 done
 mkdir -p "$shots"
 
+# shellcheck source=../scripts/lib/servers.sh
 . "$(dirname "$0")/../scripts/lib/servers.sh"
 work=$(mktemp -d)
 at_exit rm -rf "$work"
@@ -79,7 +80,7 @@ wait_map_state() { # WINDOW STATE
 # How far the middle of a window's frame lies from the middle of the screen, in half pixels,
 # once the window manager has framed it and the program has had time to move it: dx and dy.
 frame_off_centre() {
-    local id=$1 extents= left right top bottom x y w h sw sh
+    local id=$1 extents="" left right top bottom x y w h sw sh
     for _ in $(seq 50); do
         extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
         [ -n "$extents" ] && break
@@ -100,7 +101,9 @@ expect_centred() { # WINDOW WHAT
     frame_off_centre "$1"
     echo "$2: the frame's middle is off the screen's by ${dx}/2, ${dy}/2 pixels"
     # An odd size leaves half a pixel.
-    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "$2 is not centred by its frame"
+    if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
+        fail "$2 is not centred by its frame"
+    fi
 }
 
 expect_in_front() { # WINDOW WHAT: the window is the active one and the top of the stack

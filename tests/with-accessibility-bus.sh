@@ -17,6 +17,7 @@ for tool in Xvfb openbox xprop dbus-run-session xdotool /usr/libexec/at-spi-bus-
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run scripts/install-deps.sh --test" >&2; exit 1; }
 done
 
+# shellcheck source=../scripts/lib/servers.sh
 . "$(dirname "$0")/../scripts/lib/servers.sh"
 work=$(mktemp -d)
 at_exit rm -rf "$work"

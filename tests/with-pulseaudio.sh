@@ -35,6 +35,7 @@ for tool in pulseaudio pactl parec; do
     fi
 done
 
+# shellcheck source=../scripts/lib/servers.sh
 . "$(dirname "$0")/../scripts/lib/servers.sh"
 servers_wrapper=("${orphan_guard[@]}" timeout --kill-after=5 "$server_limit")
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tobrelo-pulse.XXXXXX") || exit 1

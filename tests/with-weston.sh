@@ -20,6 +20,7 @@ command -v weston >/dev/null 2>&1 || skip "weston is not installed (Debian: west
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 || skip "Qt's Wayland platform is not installed (Debian: qt6-wayland)"
 
+# shellcheck source=../scripts/lib/servers.sh
 . "$(dirname "$0")/../scripts/lib/servers.sh"
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tobrelo-weston.XXXXXX") || exit 1
 chmod 700 "$dir"

@@ -28,8 +28,8 @@ out=$build_dir/wine-test
 for tool in wine Xvfb xdotool xwininfo xprop import unzip strings ctest; do
     command -v "$tool" >/dev/null || { echo "test-wine: $tool is missing"; exit 100; }
 done
-zip=$(ls "$build_dir"/tobrelo-*-win64.zip 2>/dev/null | head -n 1)
-setup=$(ls "$build_dir"/tobrelo-*-win64-setup.exe 2>/dev/null | head -n 1)
+zip=$(find "$build_dir" -maxdepth 1 -name 'tobrelo-*-win64.zip' 2>/dev/null | sort | head -n 1)
+setup=$(find "$build_dir" -maxdepth 1 -name 'tobrelo-*-win64-setup.exe' 2>/dev/null | sort | head -n 1)
 if [ -z "$zip" ] || [ -z "$setup" ] || [ ! -e "$build/CTestTestfile.cmake" ]; then
     echo "test-wine: no Windows build in $build_dir; run packaging/windows/build.sh first"
     exit 100
@@ -50,11 +50,9 @@ pass() { echo "PASS: $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 say() { printf '[%s] %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 
-# The Windows name of a Linux path: Wine's drive Z: is the Linux root.
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
-
 rm -rf "$out"
 mkdir -p "$out"
+# shellcheck source=../../scripts/lib/servers.sh
 . "$source_dir/scripts/lib/servers.sh"
 start_xvfb || exit 100
 # Wine's server and the programs it still runs end before the display does.
@@ -98,10 +96,16 @@ done
 # The game is a windowed program (no console window opens with it), tobrelo-words a console
 # one; the game carries its version details and icon.
 subsystem() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*(\(.*\))/\1/p'; }
-[ "$(subsystem "$folder/tobrelo.exe")" = "Windows GUI" ] && pass "tobrelo.exe opens no console window" \
-    || fail "tobrelo.exe is a $(subsystem "$folder/tobrelo.exe") program"
-[ "$(subsystem "$folder/tobrelo-words.exe")" = "Windows CUI" ] && pass "tobrelo-words.exe is a console program" \
-    || fail "tobrelo-words.exe is a $(subsystem "$folder/tobrelo-words.exe") program"
+if [ "$(subsystem "$folder/tobrelo.exe")" = "Windows GUI" ]; then
+    pass "tobrelo.exe opens no console window"
+else
+    fail "tobrelo.exe is a $(subsystem "$folder/tobrelo.exe") program"
+fi
+if [ "$(subsystem "$folder/tobrelo-words.exe")" = "Windows CUI" ]; then
+    pass "tobrelo-words.exe is a console program"
+else
+    fail "tobrelo-words.exe is a $(subsystem "$folder/tobrelo-words.exe") program"
+fi
 version=$(strings -el -n 3 "$folder/tobrelo.exe" | grep -A1 -x 'ProductVersion' | tail -n 1)
 if [ -n "$version" ] && x86_64-w64-mingw32-objdump -h "$folder/tobrelo.exe" | grep -q '\.rsrc'; then
     pass "tobrelo.exe carries its icon and version $version"
@@ -196,7 +200,11 @@ else
             fail "about window: window functions '${functions}' (see $out/about-window.xprop)"
         fi
         keys "$about" Return
-        wait_gone "$about" && pass "about window closed by its Close button" || fail "about window stayed open"
+        if wait_gone "$about"; then
+            pass "about window closed by its Close button"
+        else
+            fail "about window stayed open"
+        fi
     fi
 
     # A lost game: ten letters that are not in "be".
@@ -240,7 +248,11 @@ else
 fi
 wait "$game_pid"
 status=$?
-[ "$status" -eq 0 ] && pass "the game ended with status 0" || fail "the game ended with status $status"
+if [ "$status" -eq 0 ]; then
+    pass "the game ended with status 0"
+else
+    fail "the game ended with status $status"
+fi
 
 say "A folder without the word list"
 empty_folder=$out/no-list
@@ -255,14 +267,20 @@ else
     sleep 1
     import -window "$box" "$out/error-box.png"
     size=$(size_of "$box")
-    [ "${size%x*}" -lt "$client_width" ] && pass "error box (${size}) instead of the game window" \
-        || fail "a ${size} window instead of the error box"
+    if [ "${size%x*}" -lt "$client_width" ]; then
+        pass "error box (${size}) instead of the game window"
+    else
+        fail "a ${size} window instead of the error box"
+    fi
     keys "$box" Return
 fi
 wait "$game_pid"
 status=$?
-[ "$status" -eq 1 ] && pass "without the word list the game ended with status 1" \
-    || fail "without the word list the game ended with status $status"
+if [ "$status" -eq 1 ]; then
+    pass "without the word list the game ended with status 1"
+else
+    fail "without the word list the game ended with status $status"
+fi
 
 # ---------------------------------------------------------------------------------------------
 # The three cues of a game from the zip, each recorded from a private PulseAudio server's null
@@ -271,9 +289,10 @@ status=$?
 # A cue that stays silent or is stopped before its end fails. The lengths are reported, not
 # compared: Wine starts a sound late and may drop up to a second of its beginning, which
 # tst_sound measures more closely.
+# shellcheck disable=SC2317  # run by bash -c under tests/with-pulseaudio.sh, below
 sound_check() {
     export DISPLAY=$TOBRELO_DISPLAY
-    local recorder=
+    local recorder=""
     record() { # NAME
         parec -d "$TOBRELO_PULSE_SINK.monitor" --format=s16le --rate=44100 --channels=2 --raw \
             > "$out/$1-cue.raw" &
@@ -396,9 +415,11 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
         wine taskkill /f /im tobrelo.exe >/dev/null 2>&1
         wait "$starter" 2>/dev/null
     fi
-    wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tobrelo" >/dev/null 2>&1 \
-        && pass "$mode: listed among the installed programs" \
-        || fail "$mode: no uninstall entry under $root"
+    if wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tobrelo" >/dev/null 2>&1; then
+        pass "$mode: listed among the installed programs"
+    else
+        fail "$mode: no uninstall entry under $root"
+    fi
 
     timeout 300 wine "$instdir/Uninstall.exe" /S >/dev/null 2>&1
     timeout 120 wineserver -w
@@ -411,7 +432,7 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
     if [ -z "$left" ]; then
         pass "$mode: the uninstaller left nothing behind"
     else
-        fail "$mode: the uninstaller left: $(echo $left)"
+        fail "$mode: the uninstaller left: ${left//$'\n'/ }"
     fi
 }
 check_installer CurrentUser "$(windows_path '%LOCALAPPDATA%')\\Programs" \

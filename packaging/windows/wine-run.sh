@@ -45,6 +45,7 @@ for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     export "WINE$variable=${!variable}"
 done
 
+# shellcheck source=../../scripts/lib/servers.sh
 . "$source_dir/scripts/lib/servers.sh"
 if [ -z "${DISPLAY:-}" ]; then
     start_xvfb || exit 1

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Tobrelo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
@@ -108,7 +109,7 @@ servers_folder() {
 #   -k         keeps the server when its last client leaves (-noreset): without it the server
 #              resets then, and refuses a client that comes in meanwhile
 start_xvfb() {
-    local screen=1280x1024x24 numbers= keep=() option OPTIND=1 number candidates=("")
+    local screen=1280x1024x24 numbers="" keep=() option OPTIND=1 number candidates=("")
     while getopts "s:d:k" option; do
         case $option in
         s) screen=$OPTARG ;;
