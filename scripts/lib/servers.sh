@@ -139,8 +139,12 @@ start_xvfb() {
         stop_process "$xvfb_pid"
         xvfb_pid=
     done
-    servers_say "Xvfb did not start${numbers:+ on a free display of $numbers}:"
-    cat "$servers_dir/xvfb.log" >&2
+    if [ ! -e "$servers_dir/xvfb.log" ]; then
+        servers_say "no free display in $numbers"
+    else
+        servers_say "Xvfb did not start${numbers:+ on a free display of $numbers}:"
+        cat "$servers_dir/xvfb.log" >&2
+    fi
     return 1
 }
 
