@@ -16,7 +16,7 @@ while IFS= read -r -d '' file; do
     if [[ $file == *.sh ]] || head -n 1 "$file" | grep -Eq '^#!(/usr)?/bin/(env +)?(ba)?sh( |$)'; then
         scripts+=("$file")
     fi
-done < <(find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune -o -type f -print0 | sort -z)
+done < <(find . -type d \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune -o -type f -print0 | sort -z)
 [ ${#scripts[@]} -gt 0 ] || { echo "shellcheck-test: no shell script found in $PWD"; exit 1; }
 
 echo "shellcheck $(shellcheck --version | sed -n 's/^version: //p') on ${#scripts[@]} scripts"
