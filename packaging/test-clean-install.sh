@@ -15,7 +15,6 @@ root=$(mktemp -d /tmp/tobrelo-clean.XXXXXX)
 chmod 755 "$root"   # apt downloads as the _apt user
 # shellcheck source=../scripts/lib/servers.sh
 . "$(dirname "$0")/../scripts/lib/servers.sh"
-# shellcheck disable=SC2317  # run through at_exit
 remove_root() {
     for mount in "$root/tmp/.X11-unix" "$root/proc"; do
         if mountpoint -q "$mount"; then

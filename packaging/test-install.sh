@@ -43,7 +43,6 @@ fi
 . scripts/lib/servers.sh
 work=$(mktemp -d)
 at_exit rm -rf "$work"
-# shellcheck disable=SC2317  # run through at_exit
 remove_package() {
     echo "== removing the package"
     "${as_root[@]}" dpkg --purge tobrelo >/dev/null
@@ -91,7 +90,6 @@ echo "launcher: Exec=$exec_line Path=$folder"
 start_xvfb -s 1024x768x24 || exit 1
 display=$DISPLAY
 game_pid=
-# shellcheck disable=SC2317  # run through at_exit
 stop_game() {
     stop_process "$game_pid"
     game_pid=

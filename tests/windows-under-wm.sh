@@ -43,7 +43,6 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
 start_xvfb || fail "Xvfb did not start"
 start_openbox || fail "openbox did not start"
 game_pid=
-# shellcheck disable=SC2317  # run through at_exit
 stop_game() {
     stop_process "$game_pid"
 }

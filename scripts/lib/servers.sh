@@ -32,7 +32,6 @@ at_exit() { # COMMAND [ARGUMENT...]: runs at the script's exit, before those reg
     trap 'exit 143' TERM
 }
 
-# shellcheck disable=SC2317  # called by the EXIT trap, which shellcheck does not follow
 servers_run_at_exit() {
     local command
     for command in "${servers_at_exit[@]}"; do
@@ -49,7 +48,6 @@ is_running() { # PID
     [ -n "$fields" ] && [ "${fields%% *}" != Z ]
 }
 
-# shellcheck disable=SC2317  # run through at_exit's eval, which shellcheck does not follow
 stop_process() { # PID: TERM, then KILL after 5 s, and waited for; only a child of this shell
     local pid=$1 fields parent i
     [ -n "$pid" ] || return 0
