@@ -54,14 +54,14 @@ stop_process() { # PID: TERM, then KILL after 5 s, and waited for; only a child 
     fields=$(sed 's/^.*) //' "/proc/$pid/stat" 2>/dev/null) || return 0
     read -r _ parent _ <<<"$fields"
     [ "$parent" = "$$" ] || return 0
-    kill -TERM "$pid" 2>/dev/null
+    # Each step may find the process gone already; under set -e none of that may end the script.
+    kill -TERM "$pid" 2>/dev/null || true
     for ((i = 0; i < 50; i++)); do
         is_running "$pid" || break
         sleep 0.1
     done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
 }
 
 # Polls COMMAND every 50 ms until it succeeds, for at most SECONDS, and gives up as soon as the
