@@ -151,12 +151,12 @@ has_window_manager() {
 }
 
 # Openbox with its default settings (those of HOME and XDG_CONFIG_HOME) on DISPLAY; sets wm_pid
-# once it manages the screen.
+# once it manages the screen. Its first start on a loaded machine has taken more than 10 s.
 start_openbox() {
     "${servers_wrapper[@]}" openbox >/dev/null 2>&1 &
     wm_pid=$!
     at_exit stop_process "$wm_pid"
-    wait_for 10 "$wm_pid" has_window_manager || { servers_say "openbox did not start"; return 1; }
+    wait_for 30 "$wm_pid" has_window_manager || { servers_say "openbox did not start"; return 1; }
 }
 
 # A Weston compositor on its headless back end, drawn by the pixman renderer so that
