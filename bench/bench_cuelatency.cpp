@@ -5,8 +5,10 @@
 // through tests/with-pulseaudio.sh, which gives it a server with a null sink; with
 // TOBRELO_PULSE_SUSPEND_IDLE=1 the server suspends an idle sink after a second:
 //
-//   TOBRELO_PULSE_SUSPEND_IDLE=1 QT_QPA_PLATFORM=offscreen \
-//       tests/with-pulseaudio.sh build-bench/bench/bench_cuelatency [ROUNDS]
+//   TOBRELO_PULSE_SUSPEND_IDLE=1 QT_QPA_PLATFORM=offscreen tests/with-pulseaudio.sh
+//       build-bench/bench/bench_cuelatency [ROUNDS]
+//
+// (one command line).
 //
 // It prints, in one run:
 // - the idle game's wake-ups per second (voluntary context switches of all its threads over

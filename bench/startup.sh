@@ -38,34 +38,15 @@ for tool in Xvfb awk; do
     command -v $tool >/dev/null || { echo "$tool is needed" >&2; exit 1; }
 done
 
+# shellcheck source=../scripts/lib/servers.sh
+. "$root/scripts/lib/servers.sh"
 work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit rm -rf "$work"
 
 # A display of our own, so that nothing else draws or maps windows while we measure. Numbers
-# from 70 up, away from the :0 and :99 that other tools pick.
-for number in $(seq 70 99); do
-    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-    # -noreset: without it the server resets whenever its last client leaves, and refuses the
-    # next start that comes in meanwhile.
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$number" ] && break
-        kill -0 "$xvfb" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$number" ]; then
-        export DISPLAY=":$number"
-        break
-    fi
-    xvfb=
-done
-[ -n "$xvfb" ] || { echo "Xvfb did not start" >&2; exit 1; }
+# from 70 up, away from the :0 and :99 that other tools pick; kept when its last client leaves,
+# so that the next start is not refused while it resets.
+start_xvfb -d 70-99 -k || exit 1
 export QT_QPA_PLATFORM=xcb
 unset SESSION_MANAGER
 export XDG_RUNTIME_DIR="$work/runtime"

@@ -35,35 +35,15 @@ for tool in Xvfb openbox xprop convert; do
     command -v "$tool" >/dev/null || { echo "$tool is needed: run scripts/install-deps.sh --test" >&2; exit 1; }
 done
 
+# shellcheck source=../scripts/lib/servers.sh
+. "$root/scripts/lib/servers.sh"
 work=$(mktemp -d)
-xvfb=
-wm=
-cleanup() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit rm -rf "$work"
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS SESSION_MANAGER
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
-if [ -n "$number" ]; then
-    echo "$number" >"$work/display"
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
-    sleep 1
-else
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-fi
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_xvfb -s 1024x768x24 -k ${number:+-d "$number"} || exit 1
+start_openbox || exit 1
 
 mkdir "$work/game"
 cp "$root"/data/engwoord.dat "$root"/data/*.wav "$work/game/"

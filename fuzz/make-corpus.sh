@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/corpus"
 
-seed() { printf "$2$3" > "$1"; }
+seed() { printf '%b' "$2$3" > "$1"; }
 first='\x00\x00\x00\x00'
 last='\xff\xff\xff\xff'
 middle='\x00\x00\x00\x80'

@@ -11,7 +11,7 @@ rm -rf wav-corpus
 mkdir wav-corpus
 cd wav-corpus
 
-le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
+le16() { printf '%b' "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
 le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16 & 65535)); }
 # chunk ID FILE: the chunk with the bytes of FILE as its body, and a pad byte if they are odd.
 chunk() {

@@ -4,8 +4,8 @@
 
 class QString;
 
-// What the end of a game needs from the windows and the sound: the game window implements it,
-// and tests drive the whole flow through it with scripted answers.
+// What the end of a game needs from the windows and the sound: GameApp (ui/gameapp.h)
+// implements it, and tests drive the whole flow through it with scripted answers.
 class GameHost
 {
 public:

@@ -14,8 +14,10 @@ for tool in Xvfb xdotool import awk; do
         || { echo "hidpi-screenshots: $tool is missing: run scripts/install-deps.sh --test"; exit 1; }
 done
 if [ -n "${1:-}" ]; then
-    [ -x "$1" ] && [ -f "$1" ] \
-        || { echo "hidpi-screenshots: $1 is not a program; pass the tobrelo to photograph, or nothing to build one"; exit 1; }
+    if [ ! -x "$1" ] || [ ! -f "$1" ]; then
+        echo "hidpi-screenshots: $1 is not a program; pass the tobrelo to photograph, or nothing to build one"
+        exit 1
+    fi
     program=$(realpath "$1")
 else
     echo "hidpi-screenshots: building the game in build-play/"
@@ -26,15 +28,10 @@ fi
 out=$(realpath -m "${2:-/tmp/hidpi}")
 mkdir -p "$out"
 
+# shellcheck source=../scripts/lib/servers.sh
+. scripts/lib/servers.sh
 work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit rm -rf "$work"
 cp data/engwoord.dat data/applaus.wav data/af.wav data/einde.wav "$work/"
 unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
@@ -52,14 +49,11 @@ wait_window() {
 
 for scale in 1 1.5 2; do
     tag=${scale/./_}x
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 2000x1500x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$work/display")"
+    start_xvfb -s 2000x1500x24 || exit 1
 
     (cd "$work" && QT_SCALE_FACTOR=$scale exec "$program") 2>"$work/game-$tag.err" &
     game_pid=$!
+    at_exit stop_process "$game_pid"
     game=$(wait_window '^Tobrelo$')
     sleep 1
     import -window "$game" "$out/game-$tag.png"
@@ -101,8 +95,8 @@ for scale in 1 1.5 2; do
     sleep 1
     import -window "$game" "$out/gallows-$tag.png"
 
-    kill "$game_pid"; wait "$game_pid" 2>/dev/null || true; game_pid=
-    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+    stop_process "$game_pid"
+    stop_process "$xvfb_pid"
     grep -v 'XDG_RUNTIME_DIR' "$work/game-$tag.err" || true
 done
 ls "$out"

@@ -13,17 +13,17 @@ mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 root=$(mktemp -d /tmp/tobrelo-clean.XXXXXX)
 chmod 755 "$root"   # apt downloads as the _apt user
-xvfb_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+# shellcheck source=../scripts/lib/servers.sh
+. "$(dirname "$0")/../scripts/lib/servers.sh"
+remove_root() {
     for mount in "$root/tmp/.X11-unix" "$root/proc"; do
-        mountpoint -q "$mount" && umount "$mount"
+        if mountpoint -q "$mount"; then
+            umount "$mount"
+        fi
     done
     rm -rf --one-file-system "$root"
 }
-trap cleanup EXIT
+at_exit remove_root
 
 echo "== a minimal Debian 12 in $root"
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 \
@@ -37,12 +37,10 @@ echo "== dpkg -i, then apt-get install -f for what it depends on"
 chroot "$root" dpkg -i /tmp/tobrelo.deb >/dev/null 2>&1 || true
 chroot "$root" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -f -y -qq --no-install-recommends >/dev/null
+# shellcheck disable=SC2016  # dpkg-query's own fields, not the shell's
 chroot "$root" dpkg-query -W -f='${Package} ${Version} ${Status}\n' tobrelo
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$root/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$root/display")"
+start_xvfb -s 1024x768x24 || exit 1
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 
@@ -51,7 +49,7 @@ desktop=$(dpkg-deb --fsys-tarfile "$package" | tar -t | sed -n 's|^\./\(usr/shar
 chroot "$root" env DISPLAY="$DISPLAY" sh -c \
     "cd \"\$(sed -n 's/^Path=//p' $desktop)\" && exec \$(sed -n 's/^Exec=//p' $desktop)" \
     2>"$root/game.err" &
-game_pid=$!
+at_exit stop_process "$!"
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tobrelo$' | head -n 1) || true
 if [ -z "$window" ] || grep -q '^tobrelo:' "$root/game.err"; then
     echo "FAIL: no game window"

@@ -39,23 +39,17 @@ if grep -q 'hardening-' "$build/lintian.txt"; then
     exit 1
 fi
 
+# shellcheck source=../scripts/lib/servers.sh
+. scripts/lib/servers.sh
 work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-installed=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    if [ -n "$installed" ]; then
-        echo "== removing the package"
-        "${as_root[@]}" dpkg --purge tobrelo >/dev/null
-    fi
-    rm -rf "$work"
+at_exit rm -rf "$work"
+remove_package() {
+    echo "== removing the package"
+    "${as_root[@]}" dpkg --purge tobrelo >/dev/null
 }
-trap cleanup EXIT
 
 echo "== installing $package"
-installed=yes
+at_exit remove_package
 if ! "${as_root[@]}" dpkg -i "$package"; then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 install -f -y -qq --no-install-recommends
 fi
@@ -70,8 +64,10 @@ for page in tobrelo tobrelo-words; do
     # man looks the page up as a player would; warnings from the formatter fail the check.
     text=$(MANWIDTH=80 man --warnings 6 "$page" 2>"$work/man.err")
     [ ! -s "$work/man.err" ] || { echo "FAIL: man 6 $page warns:"; cat "$work/man.err"; exit 1; }
-    grep -q "^NAME" <<<"$text" && grep -Eq "^ +$page +- " <<<"$text" \
-        || { echo "FAIL: man 6 $page has no NAME section for $page"; exit 1; }
+    if ! grep -q "^NAME" <<<"$text" || ! grep -Eq "^ +$page +- " <<<"$text"; then
+        echo "FAIL: man 6 $page has no NAME section for $page"
+        exit 1
+    fi
     echo "man 6 $page: $(grep -A1 '^NAME' <<<"$text" | tail -n 1 | sed 's/^ *//')"
 done
 # Control flow protection is not asked for: Debian 12's dpkg-buildflags has no such feature, and
@@ -91,15 +87,14 @@ folder=$(entry Path)
 echo "launcher: Exec=$exec_line Path=$folder"
 [ -f "$folder/engwoord.dat" ] || { echo "test-install: no engwoord.dat in the launcher's folder $folder"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-display=":$(cat "$work/display")"
-[ "$display" != ":" ] || { echo "test-install: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=$display
+start_xvfb -s 1024x768x24 || exit 1
+display=$DISPLAY
+game_pid=
+stop_game() {
+    stop_process "$game_pid"
+    game_pid=
+}
+at_exit stop_game
 unset QT_QPA_PLATFORM
 
 # Starts the installed game in `folder` and waits for a window named Tobrelo: the game window,
@@ -109,11 +104,6 @@ start_game() {
     (cd "$dir" && exec $exec_line) 2>"$log" &
     game_pid=$!
     timeout 30 xdotool search --sync --onlyvisible --name '^Tobrelo$' >"$work/window" 2>/dev/null || true
-}
-stop_game() {
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=
 }
 
 echo "== the installed game, started by its launcher on $display"

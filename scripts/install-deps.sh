@@ -3,8 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, playing and testing Tobrelo need, when they
 # are missing: to build and play with no option, to build the Debian package with --package,
-# to run the tests with --test. Uses sudo only when not run as root.
+# to run the tests with --test; with --only, the packages named after it and no others (the
+# Windows build's list, packaging/windows/build.sh). Uses sudo only when not run as root.
+#
+#   scripts/install-deps.sh [--package | --test | --only PACKAGE...]
 set -euo pipefail
+
+case "${1:-}" in
+    '' | --package | --test | --only) ;;
+    *) echo "usage: $0 [--package | --test | --only PACKAGE...]" >&2; exit 2 ;;
+esac
 
 packages=(
     build-essential cmake pkg-config
@@ -24,7 +32,12 @@ if [ "${1:-}" = "--test" ]; then
                desktop-file-utils appstream dpkg-dev file x11-utils
                reuse lintian devscripts man-db groff-base
                weston qt6-wayland
-               at-spi2-core dbus-daemon python3-pyatspi)
+               at-spi2-core dbus-daemon python3-pyatspi
+               shellcheck)
+fi
+if [ "${1:-}" = "--only" ]; then
+    shift
+    packages=("$@")
 fi
 
 missing=()

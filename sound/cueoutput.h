@@ -19,7 +19,7 @@ class CueSink;
 // What the sound output skips on purpose, and a sound server it cannot reach.
 Q_DECLARE_LOGGING_CATEGORY(lcSound)
 
-// What became of one cue asked for. The worker decides; tests and the latency benchmark read.
+// What became of one cue asked for. The worker decides; tests read it.
 struct CueTicket
 {
     bool isDecided = false;
@@ -62,8 +62,8 @@ public:
     // For tests: whether no cue waits and none is being read or played.
     bool isIdle() const;
 
-    // For tests and the latency benchmark: waits up to `limit` until the worker has taken or
-    // refused the cue of `ticket`, and returns what it took.
+    // For tests: waits up to `limit` until the worker has taken or refused the cue of
+    // `ticket`, and returns what it took.
     std::optional<WavFile> waitForDecision(const std::shared_ptr<const CueTicket> &ticket,
                                            std::chrono::milliseconds limit) const;
 

@@ -37,9 +37,9 @@ public:
     QString Command() const { return m_command; }
     void setCommand(const QString &command);
 
-    // For tests and the latency benchmark: the sound the last "play" took, once the sound
-    // output has read it (this waits for that, a few seconds at most; none when it plays
-    // nothing), and whether this control's cue is on its way or playing.
+    // For tests: the sound the last "play" took, once the sound output has read it (this waits
+    // for that, a few seconds at most; none when it plays nothing), and whether this control's
+    // cue is on its way or playing. The latency benchmark asks neither: it listens to the sink.
     std::optional<WavFile> cue() const;
     bool isPlaying() const;
 

@@ -25,18 +25,10 @@ for tool in Xvfb openbox xdotool xwininfo xprop import; do
 done
 mkdir -p "$shots"
 
+# shellcheck source=../scripts/lib/servers.sh
+. "$(dirname "$0")/../scripts/lib/servers.sh"
 work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+at_exit rm -rf "$work"
 fail() {
     echo "FAIL: $*" >&2
     import -window root "$shots/failure.png" 2>/dev/null || true
@@ -50,18 +42,13 @@ fail() {
 # A private display and a window manager with its default settings (Alt+F4 closes a window).
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_xvfb || fail "Xvfb did not start"
+start_openbox || fail "openbox did not start"
+game_pid=
+stop_game() {
+    stop_process "$game_pid"
+}
+at_exit stop_game
 
 # One word, "a": the letter A wins the game.
 printf '1\r\na\r\n' >"$work/engwoord.dat"
@@ -94,7 +81,7 @@ wait_map_state() { # WINDOW STATE
 # How far the middle of a window's frame lies from the middle of the screen, in half pixels,
 # once the window manager has framed it and the program has had time to move it: dx and dy.
 frame_off_centre() {
-    local id=$1 extents= left right top bottom x y w h sw sh
+    local id=$1 extents="" left right top bottom x y w h sw sh
     for _ in $(seq 50); do
         extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
         [ -n "$extents" ] && break
@@ -115,7 +102,9 @@ expect_centred() { # WINDOW WHAT
     frame_off_centre "$1"
     echo "$2: the frame's middle is off the screen's by ${dx}/2, ${dy}/2 pixels"
     # An odd size leaves half a pixel.
-    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "$2 is not centred by its frame"
+    if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
+        fail "$2 is not centred by its frame"
+    fi
 }
 
 expect_in_front() { # WINDOW WHAT: the window is the active one and the top of the stack

@@ -17,47 +17,14 @@ for tool in Xvfb openbox xprop dbus-run-session xdotool /usr/libexec/at-spi-bus-
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run scripts/install-deps.sh --test" >&2; exit 1; }
 done
 
+# shellcheck source=../scripts/lib/servers.sh
+. "$(dirname "$0")/../scripts/lib/servers.sh"
 work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+at_exit rm -rf "$work"
 range=${TOBRELO_TEST_DISPLAYS:-40-49}
-for display in $(seq "${range%-*}" "${range#*-}"); do
-    [ -e "/tmp/.X${display}-lock" ] && continue
-    # Xvfb writes the display's number to -displayfd once it serves it, or ends when it is taken.
-    : >"$work/ready"
-    Xvfb ":$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/ready" 2>"$work/xvfb.err" &
-    xvfb_pid=$!
-    for _ in $(seq 400); do
-        [ -s "$work/ready" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if [ -s "$work/ready" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        export DISPLAY=":$display"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || { echo "no free display in $range" >&2; cat "$work/xvfb.err" >&2; exit 1; }
-
+start_xvfb -d "$range" || exit 1
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
+start_openbox || exit 1
 
 # A home, runtime folder and settings of its own, so that nothing of the machine's desktop
 # session (if any) is used or changed.

@@ -35,29 +35,11 @@ for tool in pulseaudio pactl parec; do
     fi
 done
 
+# shellcheck source=../scripts/lib/servers.sh
+. "$(dirname "$0")/../scripts/lib/servers.sh"
+servers_wrapper=("${orphan_guard[@]}" timeout --kill-after=5 "$server_limit")
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tobrelo-pulse.XXXXXX") || exit 1
-server=
-child=
-
-stop() {
-    if [ -n "$child" ] && kill -0 "$child" 2>/dev/null; then
-        kill -TERM "$child" 2>/dev/null
-        wait "$child" 2>/dev/null
-    fi
-    if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
-        kill -TERM "$server" 2>/dev/null
-        for _ in $(seq 50); do
-            kill -0 "$server" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$server" 2>/dev/null
-        wait "$server" 2>/dev/null
-    fi
-    rm -rf "$dir"
-}
-trap stop EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+at_exit rm -rf "$dir"
 
 mkdir -p "$dir/home" "$dir/runtime" "$dir/config" "$dir/state"
 chmod 700 "$dir/runtime"
@@ -66,7 +48,6 @@ export XDG_RUNTIME_DIR="$dir/runtime"
 export XDG_CONFIG_HOME="$dir/config"
 export PULSE_RUNTIME_PATH="$dir/runtime/pulse"
 export PULSE_STATE_PATH="$dir/state"
-export PULSE_SERVER="unix:$dir/native"
 export PULSE_COOKIE="$dir/cookie"
 # Neither the server nor the clients may reach a desktop session's bus or spawn a server.
 unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
@@ -78,43 +59,16 @@ if [ "${TOBRELO_PULSE_SUSPEND_IDLE:-}" = 1 ]; then
     suspend=(--load="module-suspend-on-idle timeout=1")
 fi
 
-# -n: no default script, so nothing but the modules loaded here. Run as root (as in CI)
-# the server warns that it is meant for a user session, and works.
-"${orphan_guard[@]}" timeout --kill-after=5 "$server_limit" pulseaudio \
-    --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
-    -n --log-target=file:"$dir/server.log" --log-level=notice \
+start_pulseaudio "$dir/native" "$dir/server.log" \
     --load="module-null-sink sink_name=$sink rate=44100 channels=2 format=s16le" \
-    --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
-    "${suspend[@]}" \
-    </dev/null &
-server=$!
-
-is_up=no
-for _ in $(seq 100); do
-    if ! kill -0 "$server" 2>/dev/null; then
-        break
-    fi
-    if pactl info >/dev/null 2>&1; then
-        is_up=yes
-        break
-    fi
-    sleep 0.1
-done
-if [ "$is_up" != yes ]; then
-    echo "with-pulseaudio: the PulseAudio server did not start; its log:" >&2
-    cat "$dir/server.log" >&2 2>/dev/null
-    exit 1
-fi
+    "${suspend[@]}" || exit 1
 if ! pactl set-default-sink "$sink"; then
     echo "with-pulseaudio: cannot make $sink the default sink" >&2
     exit 1
 fi
 export TOBRELO_PULSE_SINK="$sink"
 
-# In the background, so that a TERM from ctest's timeout is handled at once.
-"${orphan_guard[@]}" timeout --kill-after=5 "$command_limit" "$@" &
-child=$!
-wait "$child"
-status=$?
-child=
+# The command is stopped with this script, and has a time limit of its own.
+status=0
+run_child "${orphan_guard[@]}" timeout --kill-after=5 "$command_limit" "$@" || status=$?
 exit "$status"

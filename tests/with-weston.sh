@@ -20,40 +20,18 @@ command -v weston >/dev/null 2>&1 || skip "weston is not installed (Debian: west
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 || skip "Qt's Wayland platform is not installed (Debian: qt6-wayland)"
 
+# shellcheck source=../scripts/lib/servers.sh
+. "$(dirname "$0")/../scripts/lib/servers.sh"
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tobrelo-weston.XXXXXX") || exit 1
 chmod 700 "$dir"
-compositor=
-child=
-stop() {
-    [ -n "$child" ] && kill -TERM "$child" 2>/dev/null && wait "$child" 2>/dev/null
-    [ -n "$compositor" ] && kill -TERM "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
-    rm -rf "$dir"
-}
-trap stop EXIT
-trap 'exit 143' TERM INT
+at_exit rm -rf "$dir"
 
 export XDG_RUNTIME_DIR="$dir" HOME="$dir"
 unset DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-# --debug lets weston-screenshooter take pictures of the whole output, which the pixman
-# renderer draws (the headless default draws nothing).
-weston --backend=headless-backend.so --use-pixman --socket=tobrelo --idle-time=0 --width=1024 --height=768 \
-    --debug --log="$dir/weston.log" >/dev/null 2>&1 &
-compositor=$!
-for _ in $(seq 100); do
-    [ -S "$dir/tobrelo" ] && break
-    kill -0 "$compositor" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$dir/tobrelo" ]; then
-    echo "weston did not start:" >&2
-    cat "$dir/weston.log" >&2
-    exit 1
-fi
+# --debug lets weston-screenshooter take pictures of the whole output.
+start_weston tobrelo "$dir/weston.log" --width=1024 --height=768 --debug || exit 1
 
-export WAYLAND_DISPLAY=tobrelo QT_QPA_PLATFORM=wayland
-"$@" &
-child=$!
-wait "$child"
-status=$?
-child=
+export QT_QPA_PLATFORM=wayland
+status=0
+run_child "$@" || status=$?
 exit "$status"

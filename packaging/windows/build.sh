@@ -28,33 +28,17 @@ build_dir=$source_dir/build-windows
 jobs=${TOBRELO_JOBS:-2}
 mingw_sysroot=/usr/x86_64-w64-mingw32
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    as_root=(sudo)
-fi
-
 say() { printf '[%s] %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 
+# The cross-build's packages; the last line, what packaging/windows/test-wine.sh runs the build with.
 install_packages() {
-    local packages=(
-        cmake ninja-build pkg-config dpkg-dev file
-        g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-        qt6-base-dev qt6-base-dev-tools patch
-        librsvg2-bin nsis zip unzip
-        wine wine64 fonts-wine
-        # and what packaging/windows/test-wine.sh runs the build with
+    "$source_dir/scripts/install-deps.sh" --only \
+        cmake ninja-build pkg-config dpkg-dev file \
+        g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 \
+        qt6-base-dev qt6-base-dev-tools patch \
+        librsvg2-bin nsis zip unzip \
+        wine wine64 fonts-wine \
         xvfb xdotool x11-utils imagemagick binutils pulseaudio pulseaudio-utils python3
-    )
-    local missing=() package
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    say "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 \
-        install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # The source package comes from the same archive as the machine's binary packages. The deb-src

@@ -28,8 +28,8 @@ out=$build_dir/wine-test
 for tool in wine Xvfb xdotool xwininfo xprop import unzip strings ctest; do
     command -v "$tool" >/dev/null || { echo "test-wine: $tool is missing"; exit 100; }
 done
-zip=$(ls "$build_dir"/tobrelo-*-win64.zip 2>/dev/null | head -n 1)
-setup=$(ls "$build_dir"/tobrelo-*-win64-setup.exe 2>/dev/null | head -n 1)
+zip=$(find "$build_dir" -maxdepth 1 -name 'tobrelo-*-win64.zip' 2>/dev/null | sort | head -n 1)
+setup=$(find "$build_dir" -maxdepth 1 -name 'tobrelo-*-win64-setup.exe' 2>/dev/null | sort | head -n 1)
 if [ -z "$zip" ] || [ -z "$setup" ] || [ ! -e "$build/CTestTestfile.cmake" ]; then
     echo "test-wine: no Windows build in $build_dir; run packaging/windows/build.sh first"
     exit 100
@@ -50,23 +50,13 @@ pass() { echo "PASS: $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 say() { printf '[%s] %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 
-# The Windows name of a Linux path: Wine's drive Z: is the Linux root.
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
-
-xvfb_pid=
-cleanup() {
-    wineserver -k 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-
 rm -rf "$out"
 mkdir -p "$out"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$out/display")"
+# shellcheck source=../../scripts/lib/servers.sh
+. "$source_dir/scripts/lib/servers.sh"
+start_xvfb || exit 100
+# Wine's server and the programs it still runs end before the display does.
+at_exit wineserver -k
 
 say "A fresh Wine prefix in $WINEPREFIX"
 wineserver -k 2>/dev/null
@@ -106,10 +96,16 @@ done
 # The game is a windowed program (no console window opens with it), tobrelo-words a console
 # one; the game carries its version details and icon.
 subsystem() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*(\(.*\))/\1/p'; }
-[ "$(subsystem "$folder/tobrelo.exe")" = "Windows GUI" ] && pass "tobrelo.exe opens no console window" \
-    || fail "tobrelo.exe is a $(subsystem "$folder/tobrelo.exe") program"
-[ "$(subsystem "$folder/tobrelo-words.exe")" = "Windows CUI" ] && pass "tobrelo-words.exe is a console program" \
-    || fail "tobrelo-words.exe is a $(subsystem "$folder/tobrelo-words.exe") program"
+if [ "$(subsystem "$folder/tobrelo.exe")" = "Windows GUI" ]; then
+    pass "tobrelo.exe opens no console window"
+else
+    fail "tobrelo.exe is a $(subsystem "$folder/tobrelo.exe") program"
+fi
+if [ "$(subsystem "$folder/tobrelo-words.exe")" = "Windows CUI" ]; then
+    pass "tobrelo-words.exe is a console program"
+else
+    fail "tobrelo-words.exe is a $(subsystem "$folder/tobrelo-words.exe") program"
+fi
 version=$(strings -el -n 3 "$folder/tobrelo.exe" | grep -A1 -x 'ProductVersion' | tail -n 1)
 if [ -n "$version" ] && x86_64-w64-mingw32-objdump -h "$folder/tobrelo.exe" | grep -q '\.rsrc'; then
     pass "tobrelo.exe carries its icon and version $version"
@@ -204,7 +200,11 @@ else
             fail "about window: window functions '${functions}' (see $out/about-window.xprop)"
         fi
         keys "$about" Return
-        wait_gone "$about" && pass "about window closed by its Close button" || fail "about window stayed open"
+        if wait_gone "$about"; then
+            pass "about window closed by its Close button"
+        else
+            fail "about window stayed open"
+        fi
     fi
 
     # A lost game: ten letters that are not in "be".
@@ -248,7 +248,11 @@ else
 fi
 wait "$game_pid"
 status=$?
-[ "$status" -eq 0 ] && pass "the game ended with status 0" || fail "the game ended with status $status"
+if [ "$status" -eq 0 ]; then
+    pass "the game ended with status 0"
+else
+    fail "the game ended with status $status"
+fi
 
 say "A folder without the word list"
 empty_folder=$out/no-list
@@ -263,14 +267,20 @@ else
     sleep 1
     import -window "$box" "$out/error-box.png"
     size=$(size_of "$box")
-    [ "${size%x*}" -lt "$client_width" ] && pass "error box (${size}) instead of the game window" \
-        || fail "a ${size} window instead of the error box"
+    if [ "${size%x*}" -lt "$client_width" ]; then
+        pass "error box (${size}) instead of the game window"
+    else
+        fail "a ${size} window instead of the error box"
+    fi
     keys "$box" Return
 fi
 wait "$game_pid"
 status=$?
-[ "$status" -eq 1 ] && pass "without the word list the game ended with status 1" \
-    || fail "without the word list the game ended with status $status"
+if [ "$status" -eq 1 ]; then
+    pass "without the word list the game ended with status 1"
+else
+    fail "without the word list the game ended with status $status"
+fi
 
 # ---------------------------------------------------------------------------------------------
 # The three cues of a game from the zip, each recorded from a private PulseAudio server's null
@@ -279,9 +289,10 @@ status=$?
 # A cue that stays silent or is stopped before its end fails. The lengths are reported, not
 # compared: Wine starts a sound late and may drop up to a second of its beginning, which
 # tst_sound measures more closely.
+# shellcheck disable=SC2317  # run by bash -c under tests/with-pulseaudio.sh, below
 sound_check() {
     export DISPLAY=$TOBRELO_DISPLAY
-    local recorder=
+    local recorder=""
     record() { # NAME
         parec -d "$TOBRELO_PULSE_SINK.monitor" --format=s16le --rate=44100 --channels=2 --raw \
             > "$out/$1-cue.raw" &
@@ -330,55 +341,12 @@ sound_check() {
     [ -n "$box" ] && keys "$box" Return
     wait "$game_pid"
     step "the game ended with status $?"
-    python3 - "$out" "$play_folder" <<'MEASURE'
-import array, math, sys, wave
-out, folder = sys.argv[1], sys.argv[2]
-
-def measure(samples, channels, rate, full_scale):
-    loud = [i for i, s in enumerate(samples) if abs(s) > full_scale / 100]
-    length = (loud[-1] - loud[0] + 1) / channels / rate if loud else 0.0
-    return length, max((abs(s) for s in samples), default=0)
-
-def envelope(samples, channels, rate):
-    """The peak of every 10 ms."""
-    n = rate // 100 * channels
-    return [max(map(abs, samples[i:i + n])) for i in range(0, len(samples) - n + 1, n)]
-
-def end_heard(file_envelope, recorded_envelope):
-    """Whether the recording ends as the file does: the 200 ms up to the last 10 ms above 3 %
-    of full scale, 10 ms by 10 ms, within a factor of 1.4 (the median of 20), allowing the
-    two 20 ms apart (Wine may lose the last few milliseconds of a sound, under 1 % of full
-    scale). A cue stopped 100 ms or more early ends loud, and misses by a factor of 2 or so."""
-    def last_loud(e):
-        return max((i for i, v in enumerate(e) if v > 983), default=-1)
-    f, r = last_loud(file_envelope), last_loud(recorded_envelope)
-    if f < 22 or r < 22:
-        return False
-    def miss(shift):
-        misses = sorted(abs(math.log2(max(file_envelope[f - k], 1)
-                                      / max(recorded_envelope[min(r + shift - k, len(recorded_envelope) - 1)], 1)))
-                        for k in range(20))
-        return misses[10]
-    return min(miss(shift) for shift in range(-2, 3)) <= 0.5
-
-for name, cue in (("win", "applaus.wav"), ("loss", "af.wav"), ("farewell", "einde.wav")):
-    with wave.open(f"{folder}/{cue}") as w:
-        assert w.getsampwidth() == 2
-        data = array.array("h", w.readframes(w.getnframes()))
-        file_length, file_peak = measure(data, w.getnchannels(), w.getframerate(), 32768)
-        file_envelope = envelope(data, w.getnchannels(), w.getframerate())
-    raw = open(f"{out}/{name}-cue.raw", "rb").read()
-    recorded = array.array("h", raw[:len(raw) // 2 * 2])
-    length, peak = measure(recorded, 2, 44100, 32768)
-    end = "its end heard" if end_heard(file_envelope, envelope(recorded, 2, 44100)) else "its end cut off"
-    print(f"sound: {name} cue {cue}: recorded {length:.2f} s, peak {peak} of 32767, {end};"
-          f" the file {file_length:.2f} s, peak {file_peak}")
-MEASURE
+    python3 "$here/measure-cues.py" "$out" "$play_folder"
 }
 if command -v pulseaudio >/dev/null && command -v parec >/dev/null; then
     say "The cues on a null sink"
     export -f sound_check find_window size_of wait_gone keys click_letter px
-    export out play_folder client_height client_width menu_height
+    export out play_folder client_height client_width menu_height here
     sound_report=$(TOBRELO_DISPLAY=$DISPLAY "$source_dir/tests/with-pulseaudio.sh" bash -c sound_check 2>&1 | tee "$out/sound-check.log" | tail -n 3)
     echo "$sound_report"
     silent=$(grep -c 'peak [0-9]\{1,2\} of' <<<"$sound_report")
@@ -447,9 +415,11 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
         wine taskkill /f /im tobrelo.exe >/dev/null 2>&1
         wait "$starter" 2>/dev/null
     fi
-    wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tobrelo" >/dev/null 2>&1 \
-        && pass "$mode: listed among the installed programs" \
-        || fail "$mode: no uninstall entry under $root"
+    if wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tobrelo" >/dev/null 2>&1; then
+        pass "$mode: listed among the installed programs"
+    else
+        fail "$mode: no uninstall entry under $root"
+    fi
 
     timeout 300 wine "$instdir/Uninstall.exe" /S >/dev/null 2>&1
     timeout 120 wineserver -w
@@ -462,7 +432,7 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
     if [ -z "$left" ]; then
         pass "$mode: the uninstaller left nothing behind"
     else
-        fail "$mode: the uninstaller left: $(echo $left)"
+        fail "$mode: the uninstaller left: ${left//$'\n'/ }"
     fi
 }
 check_installer CurrentUser "$(windows_path '%LOCALAPPDATA%')\\Programs" \

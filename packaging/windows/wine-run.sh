@@ -38,44 +38,17 @@ winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 mingw_threads=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
-export WINEPATH="$(winpath "$qt_dir/bin");$(winpath "$mingw_runtime");$(winpath "$mingw_threads")"
-export WINEQT_PLUGIN_PATH=$(winpath "$qt_dir/plugins")
+WINEPATH="$(winpath "$qt_dir/bin");$(winpath "$mingw_runtime");$(winpath "$mingw_threads")"
+WINEQT_PLUGIN_PATH=$(winpath "$qt_dir/plugins")
+export WINEPATH WINEQT_PLUGIN_PATH
 for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     export "WINE$variable=${!variable}"
 done
 
-xvfb_pid=
-display_file=
-child=
-recorder=
-recording=
-cleanup() {
-    if [ -n "$child" ] && kill -0 "$child" 2>/dev/null; then
-        kill -TERM "$child" 2>/dev/null
-        wait "$child" 2>/dev/null
-    fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-    if [ -n "$recorder" ]; then
-        kill "$recorder" 2>/dev/null
-        wait "$recorder" 2>/dev/null
-    fi
-    [ -n "$recording" ] && rm -f "$recording"
-    [ -n "$display_file" ] && rm -f "$display_file"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
+# shellcheck source=../../scripts/lib/servers.sh
+. "$source_dir/scripts/lib/servers.sh"
 if [ -z "${DISPLAY:-}" ]; then
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-    [ -s "$display_file" ] || { echo "wine-run: Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(cat "$display_file")"
+    start_xvfb || exit 1
 fi
 
 # A new prefix is made once, by one caller at a time.
@@ -91,10 +64,12 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 
 if [ -n "${TOBRELO_PULSE_SINK:-}" ] && command -v parec >/dev/null; then
     recording=$(mktemp "${TMPDIR:-/tmp}/tobrelo-recording.XXXXXX")
+    at_exit rm -f "$recording"
     parec --device="$TOBRELO_PULSE_SINK.monitor" --raw --format=s16le --rate=44100 --channels=2 \
         --latency-msec=20 > "$recording" &
-    recorder=$!
-    export TOBRELO_PULSE_RECORDING=$(winpath "$recording")
+    at_exit stop_process "$!"
+    TOBRELO_PULSE_RECORDING=$(winpath "$recording")
+    export TOBRELO_PULSE_RECORDING
 fi
 
 # Wine's own service processes start with the first program and outlive it, holding its
@@ -103,9 +78,6 @@ fi
 wine wineboot </dev/null >/dev/null 2>&1
 
 # In the background, so that a TERM from ctest's timeout is handled at once.
-wine "$@" &
-child=$!
-wait "$child"
-status=$?
-child=
+status=0
+run_child wine "$@" || status=$?
 exit "$status"
