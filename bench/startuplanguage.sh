@@ -34,20 +34,14 @@ for program in tobrelo bench/mapwatch; do
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is needed" >&2; exit 1; }
 
+# shellcheck source=../scripts/lib/servers.sh
+. "$root/scripts/lib/servers.sh"
 work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit rm -rf "$work"
 
-rm -f "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+# A display of our own, kept when its last client leaves, so that the next start is not refused
+# while it resets.
+start_xvfb -k || exit 1
 export QT_QPA_PLATFORM=xcb
 unset SESSION_MANAGER LANGUAGE LC_ALL LC_MESSAGES
 export XDG_RUNTIME_DIR="$work/runtime"
