@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameapp.h"
 #include "maker.h"
+#include "outsidetext.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,7 +30,8 @@ void windowlessStart(QtMsgType type, const QMessageLogContext &context, const QS
     if (type == QtFatalMsg) {
         const QString why = g_platformProblems.isEmpty() ? message.section(u'\n', 0, 0).trimmed()
                                                          : g_platformProblems.join(QStringLiteral("; "));
-        std::fprintf(stderr, "tobrelo: cannot open a window: %s\n", qUtf8Printable(why));
+        // The reason quotes DISPLAY or QT_QPA_PLATFORM, which are outside text like any other.
+        std::fprintf(stderr, "tobrelo: cannot open a window: %s\n", qUtf8Printable(forTerminal(outsideText(why))));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -54,7 +56,7 @@ int main(int argc, char *argv[])
     // The window system is there: its warnings from now on are the toolkit's own business.
     qInstallMessageHandler(g_previousHandler);
     for (const QString &line : std::as_const(g_platformLines))
-        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(forTerminal(outsideText(line))));
 
     QApplication::setApplicationName(QString::fromUtf8(ProductName));
     // Lets the desktop match the window to its launcher and icon.
