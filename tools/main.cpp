@@ -10,12 +10,13 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-enum ExitStatus { Clean = 0, HasProblems = 1, Unreadable = 2 };
+enum ExitStatus { Clean = 0, HasProblems = 1, Unreadable = 2, Unwritten = 3 };
 
 constexpr char Usage[] =
     "usage: tobrelo-words [FILE]\n"
@@ -23,7 +24,7 @@ constexpr char Usage[] =
     "Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the\n"
     "game reads it, and lists every problem with its item number (the count is item 1).\n"
     "Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no\n"
-    "usable count.\n";
+    "usable count, 3 the output cannot be written.\n";
 
 // The build gives the project's version, so the package and this output cannot disagree.
 constexpr char Version[] = "tobrelo-words (Tobrelo) " TOBRELO_VERSION "\n";
@@ -36,9 +37,8 @@ void print(std::FILE *stream, const QString &text)
     std::fprintf(stream, "%s", forTerminal(text).toUtf8().constData());
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Checks the list the command line names, printing as it goes; the exit status.
+int checkCommand(int argc, char *argv[])
 {
     if (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::fputs(Usage, stdout);
@@ -87,4 +87,21 @@ int main(int argc, char *argv[])
                       .arg(name, words,
                            plural(check.problems, "problem")));
     return HasProblems;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int status = checkCommand(argc, argv);
+    // A full disk shows only when the buffered output is written out: a report that was lost is
+    // said so, and its status is not one that a script could take for a report it has read.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        std::fprintf(stderr, "tobrelo-words: cannot write the report to standard output%s%s\n",
+                     error ? ": " : "", error ? std::strerror(error) : "");
+        return Unwritten;
+    }
+    return status;
 }
