@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QScreen>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -32,15 +31,16 @@ QMargins frameMargins(const QWidget &window)
             frame.bottom() - client.bottom()};
 }
 
-// Every placement of a window on the screen goes through here.
-// A window larger than the screen (a small screen, a large scale factor) would be centred off
-// the screen's top and left edges, and its title bar and menu with it: it keeps its top-left
-// corner on the screen instead.
+// Every placement of a window on the screen goes through here (the arithmetic is in
+// placement.h). A frame the window manager told past belief is left out: the window itself is
+// placed as if it had none, by its own geometry, and the frame goes around it where it stands.
 void centre(QWidget &window, QMargins frame)
 {
     const QRect area = window.screen()->availableGeometry();
-    const QPoint centred = centredFramePosition(window.size(), frame, area);
-    window.move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+    if (isBelievableFrame(frame, area))
+        window.move(placedFramePosition(window.size(), frame, area));
+    else
+        window.setGeometry(QRect(placedClientPosition(window.size(), frame, area), window.size()));
 }
 
 // The same for a window that has been made, not shown, with its frame told by the window
@@ -49,9 +49,7 @@ void centre(QWidget &window, QMargins frame)
 void centreInFrame(QWidget &window, QMargins frame)
 {
     const QRect area = window.screen()->availableGeometry();
-    const QPoint centred = centredFramePosition(window.size(), frame, area);
-    const QPoint outer(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
-    window.setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window.size()));
+    window.setGeometry(QRect(placedClientPosition(window.size(), frame, area), window.size()));
 }
 
 // Waits for the window manager to frame a window that was centred with a frame it could only
