@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameapp.h"
+#include "gameapplication.h"
 #include "maker.h"
 #include "outsidetext.h"
 
@@ -10,6 +11,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -47,12 +50,34 @@ void windowlessStart(QtMsgType type, const QMessageLogContext &context, const QS
     g_previousHandler(type, context, message);
 }
 
+std::terminate_handler g_previousTerminate = nullptr;
+
+// A want of memory outside any event (in the toolkit's own loop, in a destructor, on the sound
+// worker) ends the program as one inside an event does when not even the fatal message can be
+// made: at once, silently, with status 1, never with an abort and a core dump. Any other reason
+// to terminate is a bug, and keeps the usual report and abort.
+[[noreturn]] void endWithoutMemory()
+{
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc &) {
+            std::_Exit(1);
+        } catch (...) {
+        }
+    }
+    if (g_previousTerminate)
+        g_previousTerminate();
+    std::abort();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    g_previousTerminate = std::set_terminate(endWithoutMemory);
     g_previousHandler = qInstallMessageHandler(windowlessStart);
-    QApplication application(argc, argv);
+    GameApplication application(argc, argv);
     // The window system is there: its warnings from now on are the toolkit's own business.
     qInstallMessageHandler(g_previousHandler);
     for (const QString &line : std::as_const(g_platformLines))
@@ -64,6 +89,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tobrelo.xpm")));
 
     GameApp game;
+    application.setGame(&game);
     if (!game.start())
         return 1;
     return QApplication::exec();
