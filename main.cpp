@@ -11,8 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <new>
 
 namespace {
 
@@ -50,32 +48,10 @@ void windowlessStart(QtMsgType type, const QMessageLogContext &context, const QS
     g_previousHandler(type, context, message);
 }
 
-std::terminate_handler g_previousTerminate = nullptr;
-
-// A want of memory outside any event (in the toolkit's own loop, in a destructor, on the sound
-// worker) ends the program as one inside an event does when not even the fatal message can be
-// made: at once, silently, with status 1, never with an abort and a core dump. Any other reason
-// to terminate is a bug, and keeps the usual report and abort.
-[[noreturn]] void endWithoutMemory()
-{
-    if (const std::exception_ptr current = std::current_exception()) {
-        try {
-            std::rethrow_exception(current);
-        } catch (const std::bad_alloc &) {
-            std::_Exit(1);
-        } catch (...) {
-        }
-    }
-    if (g_previousTerminate)
-        g_previousTerminate();
-    std::abort();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    g_previousTerminate = std::set_terminate(endWithoutMemory);
     g_previousHandler = qInstallMessageHandler(windowlessStart);
     GameApplication application(argc, argv);
     // The window system is there: its warnings from now on are the toolkit's own business.

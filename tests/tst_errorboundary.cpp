@@ -6,11 +6,14 @@
 #include "gamefixture.h"
 #include "gallows.h"
 
+#include <QProcess>
 #include <QTimer>
 
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -64,6 +67,8 @@ private slots:
     void failureOnTheClickPathShowsTheFatalBox();
     void failureOnTheClickPathEndsTheEventLoopWithStatusOne_data();
     void failureOnTheClickPathEndsTheEventLoopWithStatusOne();
+    void uncaughtWantOfMemoryEndsSilentlyWithStatusOne_data();
+    void uncaughtWantOfMemoryEndsSilentlyWithStatusOne();
 
 private:
     GameFixture &f() { return *m_fixture; }
@@ -188,9 +193,52 @@ void ErrorBoundaryTest::failureOnTheClickPathEndsTheEventLoopWithStatusOne()
     QDir::setCurrent(QDir::tempPath());
 }
 
+void ErrorBoundaryTest::uncaughtWantOfMemoryEndsSilentlyWithStatusOne_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("isCrash");
+    QTest::newRow("std::bad_alloc") << "bad_alloc" << false;
+    QTest::newRow("any other exception is a bug, and aborts") << "runtime_error" << true;
+}
+
+// Where no catch can take a failure (a function that may not throw, as the toolkit's message
+// output, in which a want of memory was seen under an address-space limit), the program ends:
+// for a want of memory with status 1 and not a word, never with an abort and a core dump.
+void ErrorBoundaryTest::uncaughtWantOfMemoryEndsSilentlyWithStatusOne()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, isCrash);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOBRELO_TERMINATE_WITH"), what);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    if (isCrash) {
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        return;
+    }
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    // Nothing of the failure is said (the toolkit may have its own warnings about the machine).
+    const QByteArray said = child.readAllStandardError();
+    QVERIFY2(!said.contains("terminate") && !said.contains("bad_alloc"), said.constData());
+}
+
 int main(int argc, char *argv[])
 {
     GameApplication application(argc, argv);
+    // The child of uncaughtWantOfMemoryEndsSilentlyWithStatusOne: terminates, as a function that
+    // may not throw does when something is thrown inside it.
+    if (const QByteArray what = qgetenv("TOBRELO_TERMINATE_WITH"); !what.isEmpty()) {
+        try {
+            if (what == "bad_alloc")
+                throw std::bad_alloc();
+            throw std::runtime_error("planted");
+        } catch (...) {
+            std::terminate();
+        }
+    }
     ErrorBoundaryTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -8,9 +8,39 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <new>
 
-GameApplication::GameApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+namespace {
+
+std::terminate_handler g_previousTerminate = nullptr;
+
+// A want of memory where no catch can take it (in a function that may not throw, such as the
+// toolkit's own message output, or outside any event) ends the program as one inside an event
+// does when not even the fatal message can be made: at once, silently, with status 1, never
+// with an abort and a core dump. Any other reason to terminate is a bug, and keeps the usual
+// report and abort.
+[[noreturn]] void endWithoutMemory()
+{
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc &) {
+            std::_Exit(1);
+        } catch (...) {
+        }
+    }
+    if (g_previousTerminate)
+        g_previousTerminate();
+    std::abort();
+}
+
+} // namespace
+
+GameApplication::GameApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    g_previousTerminate = std::set_terminate(endWithoutMemory);
+}
 
 void GameApplication::setGame(GameApp *game)
 {

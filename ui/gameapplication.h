@@ -11,7 +11,9 @@ class GameApp;
 // event, a menu command, a timer, a paint. That makes it the one boundary that no exception
 // crosses, since none may cross Qt's event loop: a GameError thrown while an event is handled
 // goes to the game's fatal message, and so does a want of memory (std::bad_alloc), which ends
-// the program silently when not even the message can be made.
+// the program silently when not even the message can be made. A want of memory that no catch
+// can take (thrown where the toolkit may not throw) ends the program silently with status 1
+// too, rather than with an abort.
 class GameApplication : public QApplication
 {
     Q_OBJECT
