@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameapp.h"
+#include "gameapplication.h"
 #include "language.h"
 #include "maker.h"
+#include "outsidetext.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,10 +35,11 @@ void windowlessStart(QtMsgType type, const QMessageLogContext &context, const QS
         // The toolkit gives up before the application object has installed the player's
         // language.
         Language::install();
+        // The reason quotes DISPLAY or QT_QPA_PLATFORM, which are outside text like any other.
         //: Printed when the game starts without a screen to show its window on; %1 is the
         //: window system's reason.
-        const QString line = QCoreApplication::translate("Startup", "cannot open a window: %1").arg(why);
-        std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(line));
+        const QString line = QCoreApplication::translate("Startup", "cannot open a window: %1").arg(outsideText(why));
+        std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(forTerminal(line)));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -57,11 +60,11 @@ void windowlessStart(QtMsgType type, const QMessageLogContext &context, const QS
 int main(int argc, char *argv[])
 {
     g_previousHandler = qInstallMessageHandler(windowlessStart);
-    QApplication application(argc, argv);
+    GameApplication application(argc, argv);
     // The window system is there: its warnings from now on are the toolkit's own business.
     qInstallMessageHandler(g_previousHandler);
     for (const QString &line : std::as_const(g_platformLines))
-        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(forTerminal(outsideText(line))));
 
     QApplication::setApplicationName(QString::fromUtf8(ProductName));
     // Lets the desktop match the window to its launcher and icon.
@@ -69,6 +72,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tobrelo.xpm")));
 
     GameApp game;
+    application.setGame(&game);
     if (!game.start())
         return 1;
     return QApplication::exec();

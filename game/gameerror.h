@@ -9,7 +9,11 @@
 #include <stdexcept>
 
 // The one kind of failure the game knows: a word list it cannot use, a word too long for the
-// game state, an index out of bounds. It always ends the program with its message.
+// game state, an index out of bounds. Wherever it is thrown, it ends the program with its
+// message: the windows (ui/) catch it where a game starts (GameApp::loadWindow) and where any
+// event enters the game, a click, a change event or a menu command (GameApplication::notify),
+// and hand it to GameApp::fail, which shows the fatal message box and ends the program with
+// status 1. No exception may cross Qt's event loop.
 class GameError : public std::runtime_error
 {
 public:

@@ -47,8 +47,8 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's <id> is not $app_
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo's <launchable> is not $app_id.desktop"
 # The running program tells the desktop its desktop file name from the generated header.
-grep -q "AppId\[\] = \"$app_id\"" "$work/build/game/maker.h" || fail "the program's desktop file name is not $app_id"
-if grep -rl "$default_id" "$work/root" "$work/build/game/maker.h"; then
+grep -q "AppId\[\] = \"$app_id\"" "$work/build/base/maker.h" || fail "the program's desktop file name is not $app_id"
+if grep -rl "$default_id" "$work/root" "$work/build/base/maker.h"; then
     fail "the files above still name $default_id"
 fi
 echo "app-id: passed, everything is named $app_id"

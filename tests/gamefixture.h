@@ -25,7 +25,8 @@ public:
     GameFixture()
     {
         QDir::setCurrent(m_dir.path());
-        game = std::make_unique<GameApp>([this](int status) { exits << status; });
+        game = std::make_unique<GameApp>([this](int status) { exits << status; },
+                                         [this](int status) { abandoned << status; });
     }
 
     ~GameFixture()
@@ -74,6 +75,7 @@ public:
     std::unique_ptr<MessageBoxAnswerer> answerer = std::make_unique<MessageBoxAnswerer>();
     std::unique_ptr<GameApp> game;
     QList<int> exits;
+    QList<int> abandoned; // the program's ends at once, where nothing more could be done
 
 private:
     QTemporaryDir m_dir;

@@ -15,13 +15,14 @@
 // Each message box, as it comes up, prints "box MS" (MS: from the command to the box) and is
 // held up for HoldBoxMs, as a player reads it, so that its cue is heard before the next game's
 // window replaces the control that plays it.
+#include "gameapplication.h"
 #include "gamefixture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <cstdlib>
 
 constexpr int HoldBoxMs = 1500;
 
@@ -29,7 +30,9 @@ constexpr int HoldBoxMs = 1500;
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    // The program's own application object, so that a failure on the click path (a want of
+    // memory under an address-space limit) ends the game as it ends the program.
+    GameApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: soundfaultgame FOLDER\n");
         return 2;
@@ -38,6 +41,7 @@ int main(int argc, char *argv[])
     int status = -1;
     {
         GameFixture game;
+        application.setGame(game.game.get());
         if (!QDir::setCurrent(folder) || !game.game->start()) {
             std::fprintf(stderr, "soundfaultgame: the game did not start in %s\n", argv[1]);
             return 2;
@@ -89,6 +93,8 @@ int main(int argc, char *argv[])
                 game.answerer.reset();
                 std::printf("ok %s %lld\n", command.constData(), timer.elapsed());
                 std::fflush(stdout);
+                if (!game.abandoned.isEmpty())
+                    std::_Exit(game.abandoned.first());
                 if (!game.exits.isEmpty()) {
                     status = game.exits.first();
                     QCoreApplication::exit(status);

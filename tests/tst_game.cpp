@@ -10,9 +10,12 @@
 #include "guess.h"
 #include "maker.h"
 #include "module1.h"
+#include "outsidetext.h"
 #include "session.h"
+#include "wordlist.h"
 #include "wordlistfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -62,6 +65,8 @@ private slots:
     void sixteenEmojiFailWithTheirLength();
     void outsideWordIsShownSafely_data();
     void outsideWordIsShownSafely();
+    void invisibleCharacterIsEscaped_data();
+    void invisibleCharacterIsEscaped();
     void folderNameIsShownSafely_data();
     void folderNameIsShownSafely();
     void evaluateGuess_data();
@@ -278,6 +283,66 @@ void GameTest::outsideWordIsShownSafely()
     QFETCH(QString, shown);
     QCOMPARE(playAgainPrompt(Outcome::Loss, word), "You lose, the word was " + shown + "\nDo you want to play again?");
     QCOMPARE(forTerminal(outsideText(word)).contains(QChar(0x2068)), false);
+}
+
+void GameTest::invisibleCharacterIsEscaped_data()
+{
+    QTest::addColumn<uint>("character");
+    QTest::addColumn<QString>("shown"); // the character in a message; empty: as it is
+
+    // Spaces that read as a blank but are none.
+    QTest::newRow("en quad") << 0x2000u << "\\u2000";
+    QTest::newRow("en space") << 0x2002u << "\\u2002";
+    QTest::newRow("em space") << 0x2003u << "\\u2003";
+    QTest::newRow("thin space") << 0x2009u << "\\u2009";
+    QTest::newRow("hair space") << 0x200Au << "\\u200a";
+    QTest::newRow("ideographic space") << 0x3000u << "\\u3000";
+    // Letters and symbols that show nothing.
+    QTest::newRow("Hangul choseong filler") << 0x115Fu << "\\u115f";
+    QTest::newRow("Hangul jungseong filler") << 0x1160u << "\\u1160";
+    QTest::newRow("Hangul filler") << 0x3164u << "\\u3164";
+    QTest::newRow("halfwidth Hangul filler") << 0xFFA0u << "\\uffa0";
+    QTest::newRow("blank Braille pattern") << 0x2800u << "\\u2800";
+    // Marks that change nothing a reader sees.
+    QTest::newRow("combining grapheme joiner") << 0x034Fu << "\\u034f";
+    QTest::newRow("variation selector 1") << 0xFE00u << "\\ufe00";
+    QTest::newRow("variation selector 16") << 0xFE0Fu << "\\ufe0f";
+    QTest::newRow("variation selector 17") << 0xE0100u << "\\ue0100";
+    QTest::newRow("Khmer inherent vowel") << 0x17B4u << "\\u17b4";
+    QTest::newRow("Mongolian free variation selector") << 0x180Bu << "\\u180b";
+    // What a reader does see stays as it is.
+    QTest::newRow("combining acute accent kept") << 0x0301u << "";
+    QTest::newRow("Hangul syllable kept") << 0xD55Cu << "";
+    QTest::newRow("Braille pattern with a dot kept") << 0x2801u << "";
+    QTest::newRow("Latin letter kept") << uint('x') << "";
+}
+
+// Two words that differ only by such a character must not read alike, in a message (the word
+// at the end of a game) nor in the reader's failures (a count that is not a number).
+void GameTest::invisibleCharacterIsEscaped()
+{
+    QFETCH(uint, character);
+    QFETCH(QString, shown);
+    const char32_t c = character;
+    const QString raw = QString::fromUcs4(&c, 1);
+    if (shown.isEmpty())
+        shown = raw;
+    QCOMPARE(isInvisible(c), shown != raw);
+
+    QCOMPARE(playAgainPrompt(Outcome::Loss, "pl" + raw + "um"),
+             "You lose, the word was pl" + shown + "um\nDo you want to play again?");
+
+    QByteArray list = "2" + raw.toUtf8() + "\nplum\npear\n";
+    QBuffer buffer(&list);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    WordListReader reader(buffer, QStringLiteral("engwoord.dat"));
+    try {
+        reader.readCount();
+        QFAIL("the count was read as a number");
+    } catch (const GameError &error) {
+        QCOMPARE(error.message(), "The word list \"engwoord.dat\" should begin with the number of words, but its "
+                                  "first item is \"2" + shown + "\", not a number.");
+    }
 }
 
 void GameTest::folderNameIsShownSafely_data()

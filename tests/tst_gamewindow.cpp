@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using Box = MessageBoxAnswerer::Box;
@@ -33,6 +34,8 @@ private slots:
     void everyLoadStartsInTheSameState();
     void frameIsCentredTitleBarIncluded_data();
     void frameIsCentredTitleBarIncluded();
+    void wildFrameAnswerIsLeftOut_data();
+    void wildFrameAnswerIsLeftOut();
     void gameStartFillsTheWordAndArrays_data();
     void gameStartFillsTheWordAndArrays();
     void badWordListEndsBeforeAnyWindow_data();
@@ -191,6 +194,51 @@ void GameWindowTest::frameIsCentredTitleBarIncluded()
                               - (QPointF(area.topLeft()) + QPointF(area.width(), area.height()) / 2);
     QVERIFY2(qAbs(offCentre.x()) <= 0.5 && qAbs(offCentre.y()) <= 0.5,
              qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void GameWindowTest::wildFrameAnswerIsLeftOut_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QMargins>("frame"); // as the window manager answered it
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("position"); // of the window itself, inside its frame
+
+    const QSize game(545, 376);
+    const QRect screen(0, 0, 1280, 1024);
+    const int most = std::numeric_limits<int>::max();
+    // Centred as if it had no frame: (1280 - 545) / 2, (1024 - 376) / 2.
+    const QPoint unframed(367, 324);
+    QTest::newRow("Openbox's frame is taken") << game << QMargins(1, 20, 1, 5) << screen << QPoint(366 + 1, 311 + 20);
+    QTest::newRow("a top of 3,000") << game << QMargins(0, 3000, 0, 0) << screen << unframed;
+    QTest::newRow("a top of 0x7FFFFFFF") << game << QMargins(0, most, 0, 0) << screen << unframed;
+    QTest::newRow("every side 0x7FFFFFFF") << game << QMargins(most, most, most, most) << screen << unframed;
+    QTest::newRow("a left of 0xFFFFFFFF, read as -1") << game << QMargins(-1, 20, 1, 5) << screen << unframed;
+    QTest::newRow("a bottom below zero") << game << QMargins(1, 20, 1, -40) << screen << unframed;
+    QTest::newRow("sides wider than half the screen") << game << QMargins(400, 20, 241, 5) << screen << unframed;
+    QTest::newRow("exactly half the screen high is taken")
+        << QSize(100, 100) << QMargins(0, 500, 0, 12) << screen << QPoint(590, 206 + 500);
+    QTest::newRow("a top of 3,000 on a second screen to the right")
+        << game << QMargins(4, 3000, 4, 4) << QRect(1920, 0, 1920, 1080) << QPoint(1920 + 687, 352);
+    // A window larger than the screen keeps its frame's top left corner on it, title bar and all.
+    QTest::newRow("a small screen keeps Openbox's frame")
+        << game << QMargins(1, 20, 1, 5) << QRect(0, 0, 400, 300) << QPoint(1, 20);
+    QTest::newRow("a small screen and a top of 3,000")
+        << game << QMargins(1, 3000, 1, 5) << QRect(0, 0, 400, 300) << QPoint(0, 0);
+}
+
+// The window manager is outside input: an answer that would put the window off the screen, or
+// wrap, is left out, and the window is centred as if it had no frame.
+void GameWindowTest::wildFrameAnswerIsLeftOut()
+{
+    QFETCH(QSize, client);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, position);
+
+    const QPoint placed = placedClientPosition(client, frame, area);
+    QCOMPARE(placed, position);
+    // Wherever it goes, the window starts on the area.
+    QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y())));
 }
 
 void GameWindowTest::gameStartFillsTheWordAndArrays_data()

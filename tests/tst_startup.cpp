@@ -30,6 +30,13 @@ void StartupTest::noWindowSystemIsOneLineAndStatusOne_data()
                                                  << "tobrelo: cannot open a window: could not connect to display :97\n";
     QTest::newRow("a platform plugin that is not there") << "nosuch" << ""
         << "tobrelo: cannot open a window: Could not find the Qt platform plugin \"nosuch\" in \"\"\n";
+    // Both come from the player's environment: their control characters reach the terminal
+    // only as escapes.
+    QTest::newRow("a display with a terminal's escape sequence") << "" << ":97\x1b]0;owned\x07"
+        << "tobrelo: cannot open a window: could not connect to display :97\\x1b]0;owned\\x07\n";
+    // (The toolkit names the platform in lower case.)
+    QTest::newRow("a platform with a terminal's escape sequence") << "nosuch\x1b[2J" << ""
+        << "tobrelo: cannot open a window: Could not find the Qt platform plugin \"nosuch\\x1b[2j\" in \"\"\n";
 }
 
 void StartupTest::noWindowSystemIsOneLineAndStatusOne()

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -67,6 +69,10 @@ private slots:
     void nameThatIsNotUtf8IsOpened();
     void options_data();
     void options();
+    void invisibleCharacterIsEscaped_data();
+    void invisibleCharacterIsEscaped();
+    void unwritableOutputIsSaid_data();
+    void unwritableOutputIsSaid();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -353,6 +359,77 @@ void WordsTest::options()
         QCOMPARE(run.err, QString());
     else
         QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err));
+}
+
+void WordsTest::invisibleCharacterIsEscaped_data()
+{
+    QTest::addColumn<uint>("character");
+    QTest::addColumn<QString>("escape");
+
+    for (const uint c : {0x2000u, 0x2002u, 0x2003u, 0x2009u, 0x200Au, 0x3000u, 0x115Fu, 0x1160u, 0x3164u,
+                         0xFFA0u, 0x2800u, 0x034Fu, 0xFE00u, 0xFE0Fu, 0x17B4u, 0xE0100u}) {
+        const QString code = QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0'));
+        QTest::newRow(qPrintable("U+" + code.toUpper())) << c << "\\u" + code;
+    }
+}
+
+// A character a reader cannot see, or cannot tell from a blank, is shown as an escape in the
+// word and named by its code point among the characters that block it, and as an escape in
+// a count that is not a number.
+void WordsTest::invisibleCharacterIsEscaped()
+{
+    QFETCH(uint, character);
+    QFETCH(QString, escape);
+    const char32_t c = character;
+    const QByteArray raw = QString::fromUcs4(&c, 1).toUtf8();
+    const QString name = QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+
+    QVERIFY(writeWordList("1\npl" + raw + "um\n", m_dir->filePath(QStringLiteral("list.dat"))));
+    Run run = runWords(m_dir->path(), {QStringLiteral("list.dat")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, "list.dat: item 2: \"pl" + escape + "um\": " + name
+                          + " is never uncovered by the letter buttons, so the word can never be completed\n"
+                            "list.dat: 1 word, 1 problem\n");
+
+    QVERIFY(writeWordList("2" + raw + "\nplum\npear\n", m_dir->filePath(QStringLiteral("list.dat"))));
+    run = runWords(m_dir->path(), {QStringLiteral("list.dat")});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, "tobrelo-words: The word list \"list.dat\" should begin with the number of words, but its "
+                      "first item is \"2" + escape + "\", not a number.\n");
+}
+
+void WordsTest::unwritableOutputIsSaid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("list");
+
+    QTest::newRow("no problems") << QStringList{"list.dat"} << QByteArray("2\nplum\npear\n");
+    QTest::newRow("problems") << QStringList{"list.dat"} << QByteArray("3\nplum\nPear\n");
+    QTest::newRow("many problems")
+        << QStringList{"list.dat"} << "500\n" + QByteArray("Pear\n").repeated(500);
+    QTest::newRow("--help") << QStringList{"--help"} << QByteArray();
+}
+
+// A report that could not be written says so, with a status of its own, never the status of a
+// report that was read.
+void WordsTest::unwritableOutputIsSaid()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, list);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full, a device that is always full (Linux)");
+    QVERIFY(writeWordList(list, m_dir->filePath(QStringLiteral("list.dat"))));
+
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(TOBRELO_WORDS), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("tobrelo-words: cannot write the report to standard output: %1\n")
+                 .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    QCOMPARE(process.exitCode(), 3);
 }
 
 QTEST_GUILESS_MAIN(WordsTest)

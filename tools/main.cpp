@@ -11,12 +11,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-enum ExitStatus { Clean = 0, HasProblems = 1, Unreadable = 2 };
+enum ExitStatus { Clean = 0, HasProblems = 1, Unreadable = 2, Unwritten = 3 };
 
 QString usage()
 {
@@ -28,7 +29,7 @@ QString usage()
                                        "Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the\n"
                                        "game reads it, and lists every problem with its item number (the count is item 1).\n"
                                        "Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no\n"
-                                       "usable count.\n");
+                                       "usable count, 3 the output cannot be written.\n");
 }
 
 // The build gives the project's version, so the package and this output cannot disagree.
@@ -42,12 +43,9 @@ void print(std::FILE *stream, const QString &text)
     std::fprintf(stream, "%s", forTerminal(text).toUtf8().constData());
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Checks the list the command line names, printing as it goes; the exit status.
+int checkCommand(int argc, char *argv[])
 {
-    // Speaks the player's language (translations/language.h).
-    QCoreApplication application(argc, argv);
     if (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         print(stdout, usage());
         return Clean;
@@ -103,4 +101,27 @@ int main(int argc, char *argv[])
                       .arg(name, words, QCoreApplication::translate("WordsTool", "%n problem(s)", nullptr, countForText(check.problems)))
                       + u'\n');
     return HasProblems;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Speaks the player's language (translations/language.h).
+    QCoreApplication application(argc, argv);
+    const int status = checkCommand(argc, argv);
+    // A full disk shows only when the buffered output is written out: a report that was lost is
+    // said so, and its status is not one that a script could take for a report it has read.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        const QString why = error
+            //: %1 is the system's reason, such as "No space left on device".
+            ? QCoreApplication::translate("WordsTool", "cannot write the report to standard output: %1")
+                  .arg(QString::fromLocal8Bit(std::strerror(error)))
+            : QCoreApplication::translate("WordsTool", "cannot write the report to standard output");
+        print(stderr, QStringLiteral("tobrelo-words: %1\n").arg(why));
+        return Unwritten;
+    }
+    return status;
 }

@@ -5,6 +5,7 @@
 #include "characters.h"
 #include "gameerror.h"
 #include "module1.h"
+#include "outsidetext.h"
 #include "plural.h"
 #include "wordlist.h"
 
@@ -31,14 +32,15 @@ bool isUncoverable(char32_t c)
     return (c >= U'a' && c <= U'z') || c == U'.';
 }
 
-// Characters as a player can find them in an editor: blanks and control characters by name.
+// Characters as a player can find them in an editor: a blank by name, and every character that
+// cannot be seen or told from a blank by its code point.
 QString describe(char32_t c)
 {
     if (c == U' ') {
         //: How a problem names a blank in a word: "a blank is never uncovered by the letter buttons".
         return QCoreApplication::translate("WordsCheck", "a blank");
     }
-    if (QChar::isPrint(c) && !QChar::isSpace(c))
+    if (QChar::isPrint(c) && !isInvisible(c))
         return QStringLiteral("\"%1\"").arg(QString::fromUcs4(&c, 1));
     return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }

@@ -75,6 +75,13 @@ Página web: %2</translation>
     </message>
 </context>
 <context>
+    <name>GameApp</name>
+    <message>
+        <source>There is not enough memory for the game to go on.</source>
+        <translation>No queda memoria suficiente para que el juego continúe.</translation>
+    </message>
+</context>
+<context>
     <name>GameStart</name>
     <message numerus="yes">
         <source>The word &quot;%1&quot; chosen from the word list has %n character(s); a word may have at most %2.</source>
@@ -433,23 +440,6 @@ Página web: %2</translation>
 <context>
     <name>WordsTool</name>
     <message>
-        <source>usage: tobrelo-words [FILE]
-       tobrelo-words --help | --version
-Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
-game reads it, and lists every problem with its item number (the count is item 1).
-Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
-usable count.
-</source>
-        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
-        <translation>uso: tobrelo-words [FILE]
-     tobrelo-words --help | --version
-Comprueba una lista de palabras de Tobrelo (por omisión: engwoord.dat en la carpeta de
-trabajo) tal como la lee el juego y muestra cada problema con su número de elemento (el
-número inicial es el elemento 1). Código de salida: 0 sin problemas, 1 hay problemas, 2 la
-lista no se puede leer o no tiene un número de palabras utilizable.
-</translation>
-    </message>
-    <message>
         <source>cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file name, %2 the reason.</extracomment>
         <translation>no se puede abrir «%1»: %2</translation>
@@ -486,6 +476,33 @@ lista no se puede leer o no tiene un número de palabras utilizable.
             <numerusform>%n problema</numerusform>
             <numerusform>%n problemas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>no se puede escribir el informe en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output</source>
+        <translation>no se puede escribir el informe en la salida estándar</translation>
+    </message>
+    <message>
+        <source>usage: tobrelo-words [FILE]
+       tobrelo-words --help | --version
+Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
+game reads it, and lists every problem with its item number (the count is item 1).
+Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
+usable count, 3 the output cannot be written.
+</source>
+        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
+        <translation>uso: tobrelo-words [FILE]
+     tobrelo-words --help | --version
+Comprueba una lista de palabras de Tobrelo (por omisión: engwoord.dat en la carpeta de
+trabajo) tal como la lee el juego y muestra cada problema con su número de elemento (el
+número inicial es el elemento 1). Código de salida: 0 sin problemas, 1 hay problemas, 2 la
+lista no se puede leer o no tiene un número de palabras utilizable, 3 no se puede escribir
+la salida.
+</translation>
     </message>
 </context>
 <context>

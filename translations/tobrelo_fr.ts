@@ -75,6 +75,13 @@ Site web&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>GameApp</name>
+    <message>
+        <source>There is not enough memory for the game to go on.</source>
+        <translation>Il n&apos;y a plus assez de mémoire pour que le jeu continue.</translation>
+    </message>
+</context>
+<context>
     <name>GameStart</name>
     <message numerus="yes">
         <source>The word &quot;%1&quot; chosen from the word list has %n character(s); a word may have at most %2.</source>
@@ -433,23 +440,6 @@ Site web&#xa0;: %2</translation>
 <context>
     <name>WordsTool</name>
     <message>
-        <source>usage: tobrelo-words [FILE]
-       tobrelo-words --help | --version
-Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
-game reads it, and lists every problem with its item number (the count is item 1).
-Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
-usable count.
-</source>
-        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
-        <translation>usage&#xa0;: tobrelo-words [FILE]
-        tobrelo-words --help | --version
-Vérifie une liste de mots de Tobrelo (par défaut&#xa0;: engwoord.dat du dossier de travail)
-comme le jeu la lit, et liste chaque problème avec son numéro d&apos;élément (le nombre de
-mots en tête est l&apos;élément 1). Code de sortie&#xa0;: 0 aucun problème, 1 problèmes listés,
-2 la liste est illisible ou n&apos;a pas de nombre de mots utilisable.
-</translation>
-    </message>
-    <message>
         <source>cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file name, %2 the reason.</extracomment>
         <translation>impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
@@ -486,6 +476,33 @@ mots en tête est l&apos;élément 1). Code de sortie&#xa0;: 0 aucun problème, 
             <numerusform>%n problème</numerusform>
             <numerusform>%n problèmes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>impossible d&apos;écrire le rapport sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output</source>
+        <translation>impossible d&apos;écrire le rapport sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>usage: tobrelo-words [FILE]
+       tobrelo-words --help | --version
+Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
+game reads it, and lists every problem with its item number (the count is item 1).
+Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
+usable count, 3 the output cannot be written.
+</source>
+        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
+        <translation>usage&#xa0;: tobrelo-words [FILE]
+        tobrelo-words --help | --version
+Vérifie une liste de mots de Tobrelo (par défaut&#xa0;: engwoord.dat du dossier de travail)
+comme le jeu la lit, et liste chaque problème avec son numéro d&apos;élément (le nombre de
+mots en tête est l&apos;élément 1). Code de sortie&#xa0;: 0 aucun problème, 1 problèmes listés,
+2 la liste est illisible ou n&apos;a pas de nombre de mots utilisable, 3 la sortie ne peut
+pas être écrite.
+</translation>
     </message>
 </context>
 <context>

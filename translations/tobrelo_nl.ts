@@ -71,6 +71,13 @@ homepage: %2</source>
     </message>
 </context>
 <context>
+    <name>GameApp</name>
+    <message>
+        <source>There is not enough memory for the game to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GameStart</name>
     <message numerus="yes">
         <source>The word &quot;%1&quot; chosen from the word list has %n character(s); a word may have at most %2.</source>
@@ -429,17 +436,6 @@ homepage: %2</source>
 <context>
     <name>WordsTool</name>
     <message>
-        <source>usage: tobrelo-words [FILE]
-       tobrelo-words --help | --version
-Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
-game reads it, and lists every problem with its item number (the count is item 1).
-Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
-usable count.
-</source>
-        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file name, %2 the reason.</extracomment>
         <translation type="unfinished"></translation>
@@ -476,6 +472,26 @@ usable count.
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: tobrelo-words [FILE]
+       tobrelo-words --help | --version
+Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
+game reads it, and lists every problem with its item number (the count is item 1).
+Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
+usable count, 3 the output cannot be written.
+</source>
+        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

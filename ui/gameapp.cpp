@@ -16,8 +16,10 @@
 #include <QEvent>
 #include <QScreen>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -32,15 +34,16 @@ QMargins frameMargins(const QWidget &window)
             frame.bottom() - client.bottom()};
 }
 
-// Every placement of a window on the screen goes through here.
-// A window larger than the screen (a small screen, a large scale factor) would be centred off
-// the screen's top and left edges, and its title bar and menu with it: it keeps its top-left
-// corner on the screen instead.
+// Every placement of a window on the screen goes through here (the arithmetic is in
+// placement.h). A frame the window manager told past belief is left out: the window itself is
+// placed as if it had none, by its own geometry, and the frame goes around it where it stands.
 void centre(QWidget &window, QMargins frame)
 {
     const QRect area = window.screen()->availableGeometry();
-    const QPoint centred = centredFramePosition(window.size(), frame, area);
-    window.move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+    if (isBelievableFrame(frame, area))
+        window.move(placedFramePosition(window.size(), frame, area));
+    else
+        window.setGeometry(QRect(placedClientPosition(window.size(), frame, area), window.size()));
 }
 
 // The same for a window that has been made, not shown, with its frame told by the window
@@ -49,9 +52,7 @@ void centre(QWidget &window, QMargins frame)
 void centreInFrame(QWidget &window, QMargins frame)
 {
     const QRect area = window.screen()->availableGeometry();
-    const QPoint centred = centredFramePosition(window.size(), frame, area);
-    const QPoint outer(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
-    window.setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window.size()));
+    window.setGeometry(QRect(placedClientPosition(window.size(), frame, area), window.size()));
 }
 
 // Waits for the window manager to frame a window that was centred with a frame it could only
@@ -93,8 +94,9 @@ private:
 
 } // namespace
 
-GameApp::GameApp(ExitFunction exit)
-    : m_exit(exit ? std::move(exit) : ExitFunction(&QCoreApplication::exit))
+GameApp::GameApp(ExitFunction exit, ExitFunction abandon)
+    : m_exit(exit ? std::move(exit) : ExitFunction(&QCoreApplication::exit)),
+      m_abandon(abandon ? std::move(abandon) : ExitFunction([](int status) { std::_Exit(status); }))
 {
     // The faces the windows name, where the machine has them under other names.
     registerFontSubstitutes();
@@ -118,23 +120,30 @@ zabout *GameApp::aboutWindow() const
 
 bool GameApp::start()
 {
-    return loadWindow();
+    // The first game start runs before the event loop, outside GameApplication::notify.
+    try {
+        return loadWindow();
+    } catch (const std::bad_alloc &) {
+        failForWantOfMemory();
+        return false;
+    }
 }
 
 bool GameApp::loadWindow()
 {
-    auto *window = new Vorlap(m_session);
+    auto window = std::make_unique<Vorlap>(m_session);
     try {
         window->Form_Load();
     } catch (const GameError &error) {
-        delete window;
+        window.reset();
         fail(error);
         return false;
     }
-    connect(window, &Vorlap::aboutRequested, this, &GameApp::showAbout);
+    connect(window.get(), &Vorlap::aboutRequested, this, &GameApp::showAbout);
     window->installEventFilter(this);
-    m_window = window;
+    m_window = window.get();
     showCentred(*window);
+    window.release();
     return true;
 }
 
@@ -167,6 +176,8 @@ void GameApp::showCentred(QWidget &window)
 
 void GameApp::reloadWindow()
 {
+    if (m_hasFailed)
+        return;
     Vorlap *old = m_window;
     m_window = nullptr;
     if (old)
@@ -179,9 +190,32 @@ void GameApp::reloadWindow()
 
 void GameApp::fail(const GameError &error)
 {
+    // A second failure comes while the first one's message is up, or while the program is
+    // already ending with it: there is nothing more to tell.
+    if (m_hasFailed) {
+        m_abandon(1);
+        return;
+    }
+    m_hasFailed = true;
     std::fprintf(stderr, "tobrelo: %s\n", qUtf8Printable(forTerminal(error.message())));
     MessageBoxes::tell(nullptr, QStringLiteral("Tobrelo"), error.message(), QMessageBox::Critical);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
     m_exit(1);
+}
+
+void GameApp::failForWantOfMemory()
+{
+    if (m_hasFailed) {
+        m_abandon(1);
+        return;
+    }
+    try {
+        fail(GameError(tr("There is not enough memory for the game to go on.")));
+    } catch (const std::bad_alloc &) {
+        // Not even the message could be made.
+        m_abandon(1);
+    }
 }
 
 void GameApp::showAbout()
@@ -227,17 +261,21 @@ bool GameApp::eventFilter(QObject *watched, QEvent *event)
 
 void GameApp::playCue(const QString &fileName)
 {
-    if (m_window)
+    if (m_window && !m_hasFailed)
         PlayCue(m_window->soundControl(), fileName);
 }
 
 bool GameApp::askYesNo(const QString &title, const QString &prompt)
 {
+    if (m_hasFailed)
+        return false;
     return MessageBoxes::askYesNo(m_window, title, prompt);
 }
 
 void GameApp::tell(const QString &title, const QString &message)
 {
+    if (m_hasFailed)
+        return;
     MessageBoxes::tell(m_window, title, message);
 }
 
@@ -248,6 +286,9 @@ QString GameApp::secretWord() const
 
 void GameApp::endProgram()
 {
+    // The failure has asked for the end already, with its own status.
+    if (m_hasFailed)
+        return;
     m_session.channels.closeAll();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();

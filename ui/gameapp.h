@@ -19,7 +19,8 @@ class zabout;
 
 // The running program: the game state of the run, the one game window and the about window.
 // It is what the end of a game talks to, and the one place where a failure becomes the fatal
-// message that ends the program.
+// message that ends the program: at the game start, and from any event through
+// GameApplication::notify.
 class GameApp : public QObject, public GameHost
 {
     Q_OBJECT
@@ -27,8 +28,9 @@ class GameApp : public QObject, public GameHost
 public:
     using ExitFunction = std::function<void(int)>;
 
-    // `exit` ends the event loop with a status; tests put in their own.
-    explicit GameApp(ExitFunction exit = {});
+    // `exit` ends the event loop with a status; `abandon` ends the process at once, where
+    // nothing more can be done (not even the fatal message shown). Tests put in their own.
+    explicit GameApp(ExitFunction exit = {}, ExitFunction abandon = {});
     ~GameApp() override;
 
     // Loads and shows the first game window. False when the game could not start: the
@@ -47,6 +49,14 @@ public:
     void reloadWindow() override;
     void endProgram() override;
 
+    // Shows the failure in the fatal message box and on standard error and ends the program
+    // with status 1. From then on the game does nothing more: what was running when the
+    // failure came only unwinds.
+    void fail(const GameError &error);
+    // The same for a want of memory; where not even the box can be made, the program ends at
+    // once with status 1 and says nothing.
+    void failForWantOfMemory();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -54,7 +64,6 @@ private:
     bool loadWindow();
     // Shows a window centred by its frame, as at every load.
     void showCentred(QWidget &window);
-    void fail(const GameError &error);
 
     Session m_session{*this};
     QPointer<Vorlap> m_window;
@@ -62,4 +71,6 @@ private:
     // The frames the window manager gave the game window and the about window, by object name.
     QHash<QString, QMargins> m_frames;
     ExitFunction m_exit;
+    ExitFunction m_abandon;
+    bool m_hasFailed = false;
 };

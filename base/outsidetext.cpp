@@ -10,19 +10,6 @@ constexpr char16_t FirstStrongIsolate = 0x2068;
 constexpr char16_t PopDirectionalIsolate = 0x2069;
 constexpr qsizetype LongestInMessage = 40;
 
-// The characters that change the direction of the text around them.
-bool isDirectionMark(char32_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
-           || (c >= 0x2066 && c <= 0x2069);
-}
-
-// Spaces that cannot be told from a blank on screen but do not match one.
-bool isNoBreakSpace(char32_t c)
-{
-    return c == 0xA0 || c == 0x2007 || c == 0x202F;
-}
-
 // The joiners are part of how some scripts (Persian, the Indic ones) and emoji sequences are
 // written: between two visible characters they stay, anywhere else they hide.
 bool isJoiner(char32_t c)
@@ -41,14 +28,46 @@ bool isBlackFlag(char32_t c)
     return c == 0x1F3F4;
 }
 
-// Characters that cannot be seen or that change what is around them: controls, line and
-// paragraph separators, direction marks, and the format characters (byte-order marks, zero
-// width spaces, soft hyphens, word joiners) that would let two texts look alike.
-bool isInvisible(char32_t c)
+struct CodePointRange
 {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029
-           || isDirectionMark(c) || isNoBreakSpace(c) || QChar::category(c) == QChar::Other_Format;
+    char32_t first;
+    char32_t last;
+};
+
+// Unicode's own property tables (PropList.txt): Default_Ignorable_Code_Point is made of these,
+// the format characters and a few of the reserved code points around them. Qt's character
+// tables have no such property, so the two contributing tables are written here as Unicode
+// gives them; they are kept stable from one Unicode version to the next.
+constexpr CodePointRange VariationSelectors[] = {
+    {0x180B, 0x180D}, {0x180F, 0x180F}, {0xFE00, 0xFE0F}, {0xE0100, 0xE01EF},
+};
+constexpr CodePointRange OtherDefaultIgnorables[] = {
+    {0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x2065, 0x2065}, {0x3164, 0x3164},
+    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0xE0000, 0xE0000}, {0xE0002, 0xE001F},
+    {0xE0080, 0xE00FF}, {0xE01F0, 0xE0FFF},
+};
+
+template <size_t N>
+constexpr bool isIn(const CodePointRange (&ranges)[N], char32_t c)
+{
+    for (const CodePointRange &range : ranges) {
+        if (c >= range.first && c <= range.last)
+            return true;
+    }
+    return false;
 }
+
+// A code point that a text renderer shows as nothing when it has no glyph for it: the
+// grapheme joiner, the Hangul fillers, the variation selectors, the Khmer inherent vowels, and
+// the format characters (checked by their category).
+bool isDefaultIgnorable(char32_t c)
+{
+    return isIn(VariationSelectors, c) || isIn(OtherDefaultIgnorables, c);
+}
+
+// The one pattern of the Braille cells that has no dot: a blank to the eye, though it is a
+// symbol.
+constexpr char32_t BraillePatternBlank = 0x2800;
 
 char32_t codePointAt(QStringView text, qsizetype at, qsizetype next)
 {
@@ -90,6 +109,22 @@ QString escape(char32_t c)
 }
 
 } // namespace
+
+bool isInvisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        return isDefaultIgnorable(c) || c == BraillePatternBlank;
+    }
+}
 
 QString escapeControls(QStringView text)
 {

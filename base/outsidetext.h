@@ -9,11 +9,19 @@
 // these helpers: a control character must not reach a terminal or cut a message short, and a
 // direction mark must not turn the message around it.
 
-// Control characters, NUL, the direction marks and the characters that cannot be seen (byte-order
-// marks, zero width spaces, soft hyphens, no-break spaces and the other format characters)
-// written out as escapes: "\0", "\t", "\n", "\r", "\x1b", "\xa0", "\u202e", "\ufeff". Joiners
-// between two visible characters and the tags of a flag stay, since they are part of how a
-// word or an emoji is written. Everything else stays as it is.
+// Whether a reader could miss the character or take it for a plain blank: the control and
+// format characters (direction marks, byte-order marks, zero width spaces, soft hyphens), the
+// line and paragraph separators, every space but U+0020 (no-break, em, thin, ideographic, ...),
+// what Unicode calls default-ignorable (the grapheme joiner, the Hangul fillers, the variation
+// selectors, the Khmer inherent vowels), the blank Braille pattern, and a lone surrogate.
+// Decided by the character's Unicode category and properties, so that a character of a kind
+// already covered needs no new line here.
+bool isInvisible(char32_t c);
+
+// The characters isInvisible() names written out as escapes: "\0", "\t", "\n", "\r", "\x1b",
+// "\xa0", "\u202e", "\ufeff", "\u3164". Joiners between two visible characters and the tags of a
+// flag stay, since they are part of how a word or an emoji is written. Everything else stays as
+// it is.
 QString escapeControls(QStringView text);
 
 // The text between the isolates U+2068 and U+2069, so that its direction cannot reach the
