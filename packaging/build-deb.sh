@@ -15,15 +15,15 @@ build=${1:-build-pkg/deb}
 scripts/install-deps.sh --package >&2
 
 # Every file in the package carries this date: the date of the last commit; in a tarball made
-# by git archive, the same date, which git wrote into packaging/source-date; otherwise the
-# changelog's date.
+# by git archive, the same date, which git wrote into packaging/source-date; otherwise noon
+# (UTC) of the release date set in the top CMakeLists.txt, as the changelog gives it.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct)
     elif grep -Eqx '[0-9]+' packaging/source-date; then
         SOURCE_DATE_EPOCH=$(cat packaging/source-date)
     else
-        SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' packaging/changelog.in | head -n 1)" +%s)
+        SOURCE_DATE_EPOCH=$(date -u -d "$(sed -n 's/^set(release_date \([0-9-]*\))$/\1/p' CMakeLists.txt) 12:00" +%s)
     fi
 fi
 export SOURCE_DATE_EPOCH

@@ -13,6 +13,8 @@ object sends text-changed events.
 Run by tests/with-accessibility-bus.sh, which gives it a display and private session and
 accessibility buses:
     play-by-ear.py PROGRAM [TRANSCRIPT]
+with TOBRELO_MAKER_H naming the build's maker.h, where the version the about window shows is
+read.
 """
 
 import os
@@ -41,6 +43,16 @@ LOST_GUESSES = "bcdefghijk"  # ten wrong letters for "plum"
 LOST_WORD = "plum"
 
 transcript = []
+
+
+def product_version():
+    """The version the about window shows, read from the build's generated maker.h, whose path
+    the suite gives in TOBRELO_MAKER_H."""
+    with open(os.environ["TOBRELO_MAKER_H"], encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("inline constexpr char ProductVersion[] = "):
+                return line.split('"')[1]
+    raise RuntimeError("maker.h names no ProductVersion")
 
 
 def say(line):
@@ -312,7 +324,7 @@ class Game:
         texts = [obj.get_name() for obj, shown in walk(about)
                  if shown and obj.get_role() == Atspi.Role.LABEL and obj.get_name()]
         say(f"  window {describe(about)}: text {texts!r}")
-        if "Version 2.0" not in texts:
+        if f"Version {product_version()}" not in texts:
             raise Failure(f"the about window reads {texts!r}")
         self.press(wait_for("the about window's Close button",
                             lambda: self.find(about, Atspi.Role.PUSH_BUTTON, "Close")))

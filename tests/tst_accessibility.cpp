@@ -140,9 +140,10 @@ void AccessibilityTest::aboutWindowSpeaksItsTexts()
     f().window()->findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
     const auto nodes = walk(f().game->aboutWindow());
     QCOMPARE(nodes.value(QStringLiteral("About")).role, QAccessible::Dialog);
-    const QStringList texts = {"Olvex Software", "Presents:", "Tobrelo",
+    const QStringList texts = {QLatin1StringView(MakerName), "Presents:", "Tobrelo",
                                QStringLiteral("Any comments: ") + QLatin1StringView(ContactEmail),
-                               QStringLiteral("Or visit: ") + QLatin1StringView(HomePage), "Version 2.0"};
+                               QStringLiteral("Or visit: ") + QLatin1StringView(HomePage),
+                               QStringLiteral("Version ") + QLatin1StringView(ProductVersion)};
     for (const QString &text : texts)
         QCOMPARE(nodes.value(text).role, QAccessible::StaticText);
     QCOMPARE(nodes.value(QStringLiteral("Close")).role, QAccessible::Button);

@@ -196,11 +196,11 @@ void MenusTest::aboutWindowOpensInItsFixedState()
     };
     const QColor yellow(255, 255, 0);
     const Expected labels[] = {
-        {"Label6", 5760, 3720, "Version 2.0", 7.8, false, yellow},
+        {"Label6", 5760, 3720, QStringLiteral("Version ") + QLatin1StringView(ProductVersion), 7.8, false, yellow},
         {"Label5", 0, 3600, QStringLiteral("Or visit: ") + QLatin1StringView(HomePage), 10.2, false, yellow},
         {"Label4", 0, 3240, QStringLiteral("Any comments: ") + QLatin1StringView(ContactEmail), 10.2, false, yellow},
         {"Label3", 240, 1920, "Tobrelo", 48, true, QColor(255, 0, 0)},
-        {"Label2", 0, 0, "Olvex Software", 36, true, QColor(0, 255, 0)},
+        {"Label2", 0, 0, QLatin1StringView(MakerName), 36, true, QColor(0, 255, 0)},
         {"Label1", 360, 1080, "Presents:", 36, true, QColor(0, 0, 255)},
     };
     for (const Expected &expected : labels) {
@@ -230,15 +230,15 @@ void MenusTest::aboutWindowOpensInItsFixedState()
     QCOMPARE(frontToBack, QStringList({"Command1", "Label6", "Label5", "Label4", "Image1", "Label3", "Label2", "Label1"}));
 }
 
-// The window's text is the one the about window has always shown; the package, the metainfo and
-// tobrelo-words take their version from the build, which must say the same.
+// The about window follows the release's version, which the package, the metainfo and
+// tobrelo-words take from the same place (the top CMakeLists.txt, through maker.h).
 void MenusTest::aboutWindowShowsTheProjectVersion()
 {
     QVERIFY(f().start("plum"));
     trigger("mnuInfo");
     const auto *label = aboutWindows().constFirst()->findChild<QLabel *>(QStringLiteral("Label6"));
     QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("Version " TOBRELO_VERSION));
+    QCOMPARE(label->text(), QStringLiteral("Version ") + QLatin1StringView(ProductVersion));
 }
 
 void MenusTest::enterClosesAboutEscapeDoesNot()

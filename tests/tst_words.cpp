@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tobrelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tobrelo-words command on small word lists and checks its exit status and output.
+#include "maker.h"
 #include "unusualfiles.h"
 #include "wordlistfile.h"
 
@@ -335,7 +336,9 @@ void WordsTest::options_data()
 
     const QString usage = QStringLiteral("usage: tobrelo-words [FILE]\n       tobrelo-words --help | --version\n");
     QTest::newRow("--version gives the project's version")
-        << QStringList{"--version"} << 0 << QStringLiteral("tobrelo-words (Tobrelo) " TOBRELO_VERSION "\n") << QString();
+        << QStringList{"--version"} << 0
+        << QStringLiteral("tobrelo-words (%1) %2\n").arg(QLatin1StringView(ProductName), QLatin1StringView(ProductVersion))
+        << QString();
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
     QTest::newRow("an unknown option") << QStringList{"--verbose"} << 2 << QString() << usage;

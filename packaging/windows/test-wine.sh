@@ -106,9 +106,15 @@ if [ "$(subsystem "$folder/tobrelo-words.exe")" = "Windows CUI" ]; then
 else
     fail "tobrelo-words.exe is a $(subsystem "$folder/tobrelo-words.exe") program"
 fi
+# The version is the release's, which also names the zip's folder (tobrelo-VERSION-win64).
 version=$(strings -el -n 3 "$folder/tobrelo.exe" | grep -A1 -x 'ProductVersion' | tail -n 1)
+zip_version=$(basename "$folder" | sed 's/^tobrelo-\(.*\)-win64$/\1/')
 if [ -n "$version" ] && x86_64-w64-mingw32-objdump -h "$folder/tobrelo.exe" | grep -q '\.rsrc'; then
-    pass "tobrelo.exe carries its icon and version $version"
+    if [ "$version" = "$zip_version" ]; then
+        pass "tobrelo.exe carries its icon and version $version"
+    else
+        fail "tobrelo.exe says version $version, the zip $zip_version"
+    fi
 else
     fail "tobrelo.exe has no version resource"
 fi
