@@ -59,13 +59,13 @@ public:
     PulseCueSink()
     {
 #ifdef __GLIBC__
-        // glibc gives every thread that allocates an arena of its own, which reserves 64 MiB
-        // of address space: the cue worker's alone was half of what the first cue took. A
-        // hangman game gains nothing from more than one, and under an address-space limit
-        // that reservation is what the next window could not get. Process-wide, and taken
-        // into account only for threads that have not allocated yet, so it is set here,
-        // before the worker exists (the sink is made before it), where the thread it is
-        // for is made.
+        // glibc gives each thread that allocates an arena of its own, and each arena reserves
+        // 64 MiB of address space: the cue worker's was half of what the first cue took, and
+        // under an address-space limit it was what the next message box could not get. A
+        // hangman game gains nothing from more than one. The setting is process-wide and holds
+        // for threads that have not allocated yet: the sink is made before the worker, so here
+        // it comes in time for the worker, and every program built on the sound output (the
+        // game, its test drivers, the benchmark) gets it alike.
         mallopt(M_ARENA_MAX, 1);
 #endif
     }
