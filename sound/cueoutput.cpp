@@ -7,9 +7,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 #include <new>
-#include <system_error>
 
 Q_LOGGING_CATEGORY(lcSound, "tobrelo.sound", QtWarningMsg)
 
@@ -49,11 +49,21 @@ std::shared_ptr<const CueTicket> CueOutput::play(const QString &path, const void
             qCDebug(lcSound) << "cue skipped: replaced by a newer one before it was read:" << m_waiting->path;
             m_waiting->ticket->isDecided = true;
         }
-        if (!m_worker.joinable()) {
+        if (!m_worker) {
             try {
-                m_worker = std::thread(&CueOutput::run, this);
-            } catch (const std::system_error &error) {
-                qCDebug(lcSound) << "cue skipped: no thread to play it:" << error.what();
+                m_worker = QThread::create(&CueOutput::run, this);
+            } catch (const std::bad_alloc &) {
+            }
+            if (m_worker) {
+                m_worker->setObjectName(QStringLiteral("cue output"));
+                m_worker->setStackSize(WorkerStackBytes);
+                m_worker->start();
+            }
+            // A thread that could not be made is neither running nor finished.
+            if (!m_worker || (!m_worker->isRunning() && !m_worker->isFinished())) {
+                qCDebug(lcSound) << "cue skipped: no thread to play it";
+                delete m_worker;
+                m_worker = nullptr;
                 ticket->isDecided = true;
                 m_decided.notify_all();
                 return ticket;
@@ -96,7 +106,7 @@ void CueOutput::close()
     }
     m_asked.notify_one();
     m_decided.notify_all();
-    if (!m_worker.joinable())
+    if (!m_worker)
         return;
     lock.unlock();
     m_sink->wake();
@@ -104,11 +114,13 @@ void CueOutput::close()
     const bool hasEnded = m_decided.wait_for(lock, CloseWait, [this] { return m_hasEnded; });
     lock.unlock();
     if (hasEnded) {
-        m_worker.join();
+        m_worker->wait();
+        delete m_worker;
+        m_worker = nullptr;
     } else {
-        // Held in a read or in the sound system: the end of the process ends it.
+        // Held in a read or in the sound system: the end of the process ends it. Its QThread
+        // stays, since deleting one that still runs ends the program.
         qCDebug(lcSound) << "the sound worker is still busy at the end; left to the end of the program";
-        m_worker.detach();
     }
 }
 
@@ -221,11 +233,14 @@ void CueOutput::handle(const Request &request)
     rendered.name = name.toStdString();
     const CueSink::Outcome outcome = m_sink->play(rendered, [&] { return shouldStop(request.serial); });
     const QString reason = QString::fromStdString(outcome.reason);
+    // A server that took the cue is there, whatever became of the cue (a cue stopped by the
+    // next game counts too): its next absence is said again.
+    if (outcome.hasReachedServer && m_isServerAway) {
+        qCDebug(lcSound) << "the sound server is back";
+        m_isServerAway = false;
+    }
     switch (outcome.result) {
     case CueSink::Result::Played:
-        if (m_isServerAway)
-            qCDebug(lcSound) << "the sound server is back";
-        m_isServerAway = false;
         break;
     case CueSink::Result::Interrupted:
         qCDebug(lcSound) << "cue stopped:" << name;
@@ -242,7 +257,6 @@ void CueOutput::handle(const Request &request)
         m_isServerAway = true;
         break;
     case CueSink::Result::Failed:
-        m_isServerAway = false;
         qCDebug(lcSound) << "cue cut off:" << reason << name;
         break;
     }

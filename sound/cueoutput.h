@@ -12,9 +12,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 class CueSink;
+class QThread;
 
 // What the sound output skips on purpose, and a sound server it cannot reach.
 Q_DECLARE_LOGGING_CATEGORY(lcSound)
@@ -44,6 +44,10 @@ public:
     static constexpr qint64 MaxCueBytes = 16 * 1024 * 1024;
     static constexpr std::chrono::milliseconds MaxCueAge{1000};
     static constexpr std::chrono::milliseconds CloseWait{300};
+    // The worker's stack. What runs there (the sound library's main loop, the reading and
+    // rendering, whose buffers live on the heap) needs a few tens of kilobytes; the system's
+    // default of 8 MiB would be address space taken from the windows for nothing.
+    static constexpr uint WorkerStackBytes = 512 * 1024;
 
     static CueOutput &instance();
 
@@ -93,7 +97,7 @@ private:
     quint64 m_nextSerial = 1;
     bool m_isClosing = false;
     bool m_hasEnded = false;
-    std::thread m_worker;
+    QThread *m_worker = nullptr;              // never deleted: it may be left running at the end
     std::unique_ptr<CueSink> m_sink;
     bool m_isServerAway = false;              // the worker's own: said once per absence
 };

@@ -42,6 +42,9 @@ public:
     {
         Result result = Result::Played;
         std::string reason; // for the log, in words
+        // Whether the platform's sound service was reached, whatever became of the cue: a
+        // server that took a cue and then saw it stopped is there.
+        bool hasReachedServer = false;
     };
 
     virtual ~CueSink() = default;
@@ -49,7 +52,9 @@ public:
     // Whether the sink takes float samples; if not, cues come to it as 16-bit.
     virtual bool takesFloat() const = 0;
     // Plays `cue` and returns once it has been heard, has failed or `shouldStop` returns true.
-    // `shouldStop` is asked whenever the sink wakes, and at least once after wake().
+    // `shouldStop` is asked whenever the sink wakes, and at least once after wake(). A cue
+    // stopped while it is heard fades out over a few milliseconds, never abruptly; play()
+    // then returns within a bounded moment (a quarter of a second at most).
     virtual Outcome play(const RenderedCue &cue, const std::function<bool()> &shouldStop) = 0;
     // From any thread: makes a play() in progress ask `shouldStop` soon.
     virtual void wake() = 0;

@@ -201,6 +201,36 @@ public:
         }
     }
 
+    // The largest change between two successive samples of a channel in [from, to), in parts
+    // of full scale: a sound cut off mid-wave shows as one far larger than the wave's own.
+    // `at` is where it lies, as a mark.
+    double largestStep(qsizetype from, qsizetype to, qsizetype *at = nullptr) const
+    {
+        auto value = [&](qsizetype frame, int channel) {
+            return qFromLittleEndian<qint16>(m_data.constData() + frame * RecordedFrameBytes + 2 * channel) / 32768.0;
+        };
+        double largest = 0;
+        for (qsizetype frame = from / RecordedFrameBytes + 1; frame < to / RecordedFrameBytes; ++frame)
+            for (int channel = 0; channel < RecordedChannels; ++channel)
+                if (const double step = std::abs(value(frame, channel) - value(frame - 1, channel)); step > largest) {
+                    largest = step;
+                    if (at)
+                        *at = frame * RecordedFrameBytes;
+                }
+        return largest;
+    }
+
+    // The mark just past the last sample that is not exact silence in [from, to); `from` when
+    // all of it is silent.
+    qsizetype endOfSound(qsizetype from, qsizetype to) const
+    {
+        for (qsizetype at = to - to % RecordedFrameBytes; at > from; at -= RecordedFrameBytes)
+            for (int channel = 0; channel < RecordedChannels; ++channel)
+                if (qFromLittleEndian<qint16>(m_data.constData() + at - RecordedFrameBytes + 2 * channel) != 0)
+                    return at;
+        return from;
+    }
+
     bool isRunning() const { return m_recording.isOpen() || m_parec.state() == QProcess::Running; }
 
     Loudness between(qsizetype from, qsizetype to) const

@@ -9,6 +9,7 @@
 // plays in FOLDER (its word list holds the one word "plum"; its cues are whatever lies there).
 // It prints "ready" once the first game is up, then answers each command:
 //   win   the winning letters clicked, "Congratulations!" answered Yes: "ok win MS"
+//   slow win  the same, its box held up for SlowHoldBoxMs, as a player who reads slowly
 //   lose  ten wrong letters clicked, "You lose!" answered Yes:          "ok lose MS"
 //   quit  the winning letters, No, then OK to the farewell:             "ok quit MS",
 //         and the program ends as the game ends it, with the game's exit status.
@@ -25,6 +26,7 @@
 #include <cstdlib>
 
 constexpr int HoldBoxMs = 1500;
+constexpr int SlowHoldBoxMs = 6000;
 
 #include <unistd.h>
 
@@ -69,12 +71,13 @@ int main(int argc, char *argv[])
                 input.remove(0, end + 1);
                 timer.start();
                 game.answerer = std::make_unique<MessageBoxAnswerer>();
-                game.answerer->whileShown = [&](const MessageBoxAnswerer::Box &) {
+                const int holdMs = command == "slow win" ? SlowHoldBoxMs : HoldBoxMs;
+                game.answerer->whileShown = [&, holdMs](const MessageBoxAnswerer::Box &) {
                     std::printf("box %lld\n", timer.elapsed());
                     std::fflush(stdout);
-                    QTest::qWait(HoldBoxMs);
+                    QTest::qWait(holdMs);
                 };
-                if (command == "win") {
+                if (command == "win" || command == "slow win") {
                     game.answerer->script({QMessageBox::Yes});
                     game.click("plum");
                 } else if (command == "lose") {

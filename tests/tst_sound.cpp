@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <numbers>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -250,6 +251,9 @@ private slots:
     void cueComesOutOfTheSpeakersWhileTheBoxIsUp_data();
     void cueComesOutOfTheSpeakersWhileTheBoxIsUp();
     void speakersStaySilentWithoutACue();
+    // Last: one of its rows ends the sound output for good, as the program's end does.
+    void cueStoppedWhileHeardFadesOut_data();
+    void cueStoppedWhileHeardFadesOut();
 
 private:
     // One recording for the whole cue table: parec takes a second or more to start.
@@ -680,6 +684,111 @@ void SoundTest::speakersStaySilentWithoutACue()
     QCOMPARE(heard.soundSeconds, 0.0);
     QVERIFY2(heard.peak < 0.01, qPrintable(describe(heard)));
     QVERIFY2(heard.rms < 0.001, qPrintable(describe(heard)));
+}
+
+// How a cue being heard is stopped.
+enum class Stop {
+    Yes,         // its game won, "Congratulations!" answered Yes: the next game's window replaces it
+    ControlGone, // its control destroyed
+    ProgramEnds, // the sound output closed, as at the end of the program (the farewell's OK)
+};
+
+void SoundTest::cueStoppedWhileHeardFadesOut_data()
+{
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<int>("format");
+    using F = WavBuilder::Format;
+    QTest::newRow("16-bit, Yes before the win cue ended") << int(Stop::Yes) << int(F::Pcm);
+    QTest::newRow("float, its control gone") << int(Stop::ControlGone) << int(F::Float);
+    QTest::newRow("16-bit, the program ends") << int(Stop::ProgramEnds) << int(F::Pcm);
+}
+
+// A cue stopped while it is heard fades out: the recording of the speakers holds no step
+// between two samples larger than the wave's own and the fade's, where a cue broken off
+// mid-wave steps straight from its level to silence (a click); and the cue does end, long
+// before its own end.
+void SoundTest::cueStoppedWhileHeardFadesOut()
+{
+    QFETCH(int, stop);
+    QFETCH(int, format);
+    REQUIRE_PULSE_SINK(sink);
+
+    // A low tone riding on a steady level, so that it is nowhere near silence when it is
+    // stopped: 0.3 +- 0.15 of full scale at 150 Hz, 3 s, rising from silence over 20 ms.
+    const WavBuilder b = WavBuilder::of(WavBuilder::Format(format), 1, 44100, format == int(WavBuilder::Format::Pcm) ? 16 : 32);
+    constexpr double Level = 0.3, Swing = 0.15, Frequency = 150, RiseSeconds = 0.02;
+    QByteArray samples;
+    for (int frame = 0; frame < 3 * 44100; ++frame) {
+        const double t = frame / 44100.0;
+        b.appendSample(samples, std::min(1.0, t / RiseSeconds) * (Level + Swing * std::sin(2 * std::numbers::pi * Frequency * t)));
+    }
+    // The wave's own largest step, and what a linear fade of at least 5 ms from its peak
+    // adds; a cut mid-wave steps by at least Level - Swing.
+    const double waveStep = Swing * 2 * std::numbers::pi * Frequency / 44100;
+    const double allowed = 1.5 * (waveStep + (Level + Swing) / (0.005 * 44100));
+    QVERIFY(allowed < (Level - Swing) / 10);
+
+    GameFixture game;
+    QVERIFY(copyCues());
+    putCue(QStringLiteral("applaus.wav"), Hostile::None, b.file(samples));
+    QString error;
+    MonitorRecorder *shared = sharedRecorder(sink, error);
+    QVERIFY2(shared, qPrintable(error));
+    MonitorRecorder &recorder = *shared;
+    QVERIFY2(recorder.waitForSilence(150), "the sink never fell silent");
+
+    const qsizetype from = recorder.mark();
+    qsizetype heardFrom = 0;
+    qsizetype stoppedAt = 0;
+    // Stops the cue once it has been heard for a while, mid-wave. Only what follows its start
+    // is looked at: the monitor does not record a stream's first milliseconds faithfully (the
+    // server takes back what it had already mixed to bring a new stream in at once).
+    auto hearThenStop = [&] {
+        if (!recorder.waitForSound(from, 2000))
+            return false;
+        QTest::qWait(100);
+        heardFrom = recorder.mark();
+        QTest::qWait(300);
+        stoppedAt = recorder.mark();
+        return true;
+    };
+    bool wasHeard = false;
+    if (Stop(stop) == Stop::Yes) {
+        QVERIFY(game.start("plum"));
+        game.answerer->whileShown = [&](const Box &) { wasHeard = hearThenStop(); };
+        game.answerer->script({QMessageBox::Yes});
+        game.click("plum");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(game.answerer->boxes.size(), 1);
+    } else {
+        auto control = std::make_unique<MMControl>();
+        PlayCue(*control, QStringLiteral("applaus.wav"));
+        wasHeard = hearThenStop();
+        if (Stop(stop) == Stop::ControlGone) {
+            control.reset();
+        } else {
+            Watchdog watchdog("closing the sound output", std::chrono::seconds(5));
+            QElapsedTimer closing;
+            closing.start();
+            CueOutput::instance().close();
+            qInfo("the output closed in %lld ms", closing.elapsed());
+            QVERIFY2(closing.elapsed() < 1000, "closing the output waited");
+        }
+    }
+    QVERIFY2(wasHeard, "the cue was never heard");
+    QTest::qWait(700);
+    const qsizetype to = recorder.mark();
+
+    qsizetype stepAt = 0;
+    const double step = recorder.largestStep(heardFrom, to, &stepAt);
+    const qsizetype end = recorder.endOfSound(heardFrom, to);
+    const auto ms = [](qsizetype bytes) { return double(bytes / RecordedFrameBytes) * 1000 / SampleRate; };
+    qInfo("largest step %.5f (allowed %.5f) at %.1f ms, the stop at %.1f ms, the sound ended at %.1f ms",
+          step, allowed, ms(stepAt - from), ms(stoppedAt - from), ms(end - from));
+    QVERIFY2(step <= allowed, qPrintable(QStringLiteral("a step of %1 at %2 ms: a click").arg(step).arg(ms(stepAt - from))));
+    // It ended soon after the stop, and was not simply played to its end.
+    QVERIFY2(end > stoppedAt - 50 * RecordedFrameBytes * SampleRate / 1000, "the cue ended before it was stopped");
+    QVERIFY2(ms(end - stoppedAt) < 400, "the cue went on long after it was stopped");
 }
 
 QTEST_MAIN(SoundTest)

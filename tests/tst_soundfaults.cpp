@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,6 +57,26 @@ QString pactl(const QStringList &arguments, bool *ok = nullptr)
     return run(QStringLiteral("pactl"), arguments, ok);
 }
 
+// How long the cue in the 16-bit WAV file at `path` holds sound, as the recorder measures it.
+double soundSecondsOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray wav = file.readAll();
+    int channels = 0;
+    QByteArray samples;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        if (wav.mid(at, 4) == "fmt " && size >= 16 && qFromLittleEndian<quint16>(wav.constData() + at + 22) == 16)
+            channels = qFromLittleEndian<quint16>(wav.constData() + at + 10);
+        if (wav.mid(at, 4) == "data")
+            samples = wav.mid(at + 8, size);
+        at += 8 + size + (size & 1);
+    }
+    return channels > 0 ? measure(samples, channels).soundSeconds : 0;
+}
+
 // A null sink's module line, as the server has it loaded.
 QString nullSinkArguments(const QString &name)
 {
@@ -82,6 +103,8 @@ private:
     bool awaitAnswer(const QByteArray &name, QString &error);
     bool cueIsHeard(const QStringList &heardOn, const QStringList &silentOn, QString &error);
     bool step(const QString &name, QString &error);
+    int serverWarnings();
+    bool limitAddressSpace(qint64 aboveKiB, QString &error);
 
     QTemporaryDir m_dir;        // the server's private folders, and the game's folder
     QString m_gameFolder;       // where the game reads its cues
@@ -89,6 +112,9 @@ private:
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_stallFs;
     std::unique_ptr<QProcess> m_game;
+    QByteArray m_gameErrors;    // what the game said on its standard error, passed on as well
+    std::unique_ptr<MonitorRecorder> m_listener; // a recording kept across steps
+    qsizetype m_listenedFrom = 0;
     QString m_defaultSink;
 };
 
@@ -132,6 +158,7 @@ void SoundFaultsTest::initTestCase()
 
 void SoundFaultsTest::cleanup()
 {
+    m_listener.reset();
     if (m_game) {
         m_game->kill();
         m_game->waitForFinished(5000);
@@ -195,7 +222,9 @@ bool SoundFaultsTest::startGame(QString &error)
 {
     m_game = std::make_unique<QProcess>();
     dieWithParent(*m_game);
-    m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its warnings are read (and passed on as they come).
+    m_gameErrors.clear();
+    connect(m_game.get(), &QProcess::readyReadStandardError, this, [this] { serverWarnings(); });
     m_game->start(QStringLiteral(TOBRELO_FAULT_GAME), {m_gameFolder});
     if (!m_game->waitForStarted(10000)) {
         error = QStringLiteral("the game did not start: ") + m_game->errorString();
@@ -210,6 +239,38 @@ bool SoundFaultsTest::startGame(QString &error)
         return false;
     }
     return true;
+}
+
+// How often the game has said that it found no sound server, so far.
+int SoundFaultsTest::serverWarnings()
+{
+    if (m_game) {
+        const QByteArray said = m_game->readAllStandardError();
+        std::fwrite(said.constData(), 1, size_t(said.size()), stderr);
+        m_gameErrors += said;
+    }
+    return int(m_gameErrors.count("No sound server to play the cues to"));
+}
+
+// Limits the game's address space to what it has mapped now and `aboveKiB` more.
+bool SoundFaultsTest::limitAddressSpace(qint64 aboveKiB, QString &error)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_game->processId()));
+    qint64 sizeKiB = 0;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:"))
+                sizeKiB = line.mid(7).trimmed().split(' ').first().toLongLong();
+    if (sizeKiB == 0) {
+        error = QStringLiteral("the game's size could not be read");
+        return false;
+    }
+    qInfo("the game maps %lld kB; limited to %lld kB", sizeKiB, sizeKiB + aboveKiB);
+    bool ok = false;
+    run(QStringLiteral("prlimit"), {QStringLiteral("--pid=%1").arg(m_game->processId()),
+                                    QStringLiteral("--as=%1:unlimited").arg((sizeKiB + aboveKiB) * 1024)}, &ok);
+    error = QStringLiteral("prlimit failed");
+    return ok;
 }
 
 // Sends one command to the game and waits for its answer, within AnswerLimitMs.
@@ -324,6 +385,42 @@ bool SoundFaultsTest::step(const QString &name, QString &error)
             pactl({QStringLiteral("kill-sink-input"), id});
     } else if (name == QLatin1String("answered")) {
         ok = awaitAnswer("win", error);
+    } else if (name == QLatin1String("slow win")) {
+        // Answered later, by "slow win answered".
+        m_game->write("slow win\n");
+    } else if (name == QLatin1String("slow win answered")) {
+        ok = awaitAnswer("slow win", error);
+    } else if (name.startsWith(QLatin1String("warned "))) {
+        // The game's warnings that no sound server is there, in all: one per absence.
+        const int expected = name.mid(7).toInt();
+        QElapsedTimer waited;
+        waited.start();
+        while (serverWarnings() < expected && waited.elapsed() < 3000)
+            QTest::qWait(50);
+        QTest::qWait(200);
+        const int warned = serverWarnings();
+        ok = warned == expected;
+        error = QStringLiteral("the game warned %1 times of no sound server, not %2").arg(warned).arg(expected);
+    } else if (name == QLatin1String("suspend sink") || name == QLatin1String("resume sink")) {
+        pactl({QStringLiteral("suspend-sink"), m_defaultSink, name == QLatin1String("suspend sink") ? QStringLiteral("1") : QStringLiteral("0")}, &ok);
+        error = QStringLiteral("the sink could not be suspended or resumed");
+    } else if (name == QLatin1String("listen")) {
+        m_listener = std::make_unique<MonitorRecorder>();
+        if (!m_listener->start(m_defaultSink, error))
+            return false;
+        m_listenedFrom = m_listener->mark();
+    } else if (name == QLatin1String("whole win cue heard")) {
+        // Since "listen": the win cue, all of it, however late it started.
+        if (!m_listener || !m_listener->waitForSound(m_listenedFrom, 5000)) {
+            error = QStringLiteral("no cue was heard");
+            return false;
+        }
+        QTest::qWait(3000);
+        const Loudness heard = m_listener->between(m_listenedFrom, m_listener->mark());
+        const double whole = soundSecondsOf(m_gameFolder + QStringLiteral("/applaus.wav"));
+        qInfo("heard %s; the cue holds %.2f s of sound", qPrintable(describe(heard)), whole);
+        ok = whole > 1 && heard.soundSeconds >= 0.95 * whole;
+        error = QStringLiteral("%1 s of the cue's %2 s heard: it was cut off").arg(heard.soundSeconds).arg(whole);
     } else if (name == QLatin1String("unload sink")) {
         pactl({QStringLiteral("unload-module"), moduleOf(MainSink)}, &ok);
         error = QStringLiteral("the sink could not be unloaded");
@@ -390,16 +487,12 @@ bool SoundFaultsTest::step(const QString &name, QString &error)
     } else if (name == QLatin1String("limit address space")) {
         // Just above what the game has mapped now: a cue read into 16 MiB reserved up front
         // would not fit.
-        QFile status(QStringLiteral("/proc/%1/status").arg(m_game->processId()));
-        qint64 sizeKiB = 0;
-        if (status.open(QIODevice::ReadOnly))
-            for (const QByteArray &line : status.readAll().split('\n'))
-                if (line.startsWith("VmSize:"))
-                    sizeKiB = line.mid(7).trimmed().split(' ').first().toLongLong();
-        const qint64 limit = (sizeKiB + 12 * 1024) * 1024;
-        run(QStringLiteral("prlimit"), {QStringLiteral("--pid=%1").arg(m_game->processId()), QStringLiteral("--as=%1:unlimited").arg(limit)}, &ok);
-        error = QStringLiteral("prlimit failed");
-    } else if (name == QLatin1String("lift the limit")) {
+        ok = limitAddressSpace(12 * 1024, error);
+    } else if (name == QLatin1String("limit address space by 140000 kB")) {
+        // Where the first cue's worker once took all but a megabyte (its 64 MiB malloc arena,
+        // its 8 MiB stack, libpulse's 64 MiB pool), and the box that came with it aborted the
+        // game.
+        ok = limitAddressSpace(140000, error);    } else if (name == QLatin1String("lift the limit")) {
         run(QStringLiteral("prlimit"), {QStringLiteral("--pid=%1").arg(m_game->processId()), QStringLiteral("--as=unlimited:unlimited")}, &ok);
         error = QStringLiteral("prlimit failed");
     } else if (name == QLatin1String("quit") || name == QLatin1String("quit and let the reads flow")) {
@@ -454,7 +547,18 @@ void SoundFaultsTest::gameGoesOnWhateverTheServerDoes_data()
         "slow file system, server, game, sound, idle, stall, win, lose, quit and let the reads flow");
     row("server restarted while a cue is being read",
         "slow file system, server, game, sound, idle, stall, win, kill server, server, flow, sound, quit");
-    row("address space limited", "server, game, sound, idle, limit address space, win, lose, lift the limit, sound, quit");
+    // The limit comes before the first cue (which makes the worker) as well as after it.
+    row("address space limited", "server, game, limit address space, win, lose, lift the limit, sound, idle, "
+                                 "limit address space, win, lose, lift the limit, sound, quit");
+    row("address space limited to what the first cue once took",
+        "server, game, limit address space by 140000 kB, win, lose, win, lift the limit, sound, quit");
+    // A device that starts late plays the cue whole: its time counts from its start.
+    row("sink suspended while the cue starts",
+        "server, game, sound, idle, listen, suspend sink, slow win, wait 1 s, wait 1 s, resume sink, "
+        "whole win cue heard, slow win answered, quit");
+    // The next absence is said again once the server has taken a cue, even one cut short.
+    row("server gone again after a cue stopped by Yes",
+        "server, game, sound, kill server, win, warned 1, server, win, kill server, win, warned 2, quit");
 }
 
 void SoundFaultsTest::gameGoesOnWhateverTheServerDoes()

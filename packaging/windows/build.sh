@@ -159,9 +159,9 @@ build_qt() {
 
     # Only qtbase: Core, Gui, Widgets and Test, the windows platform plugin, the styles and the
     # image formats, with Qt's bundled third-party libraries. The game plays its cues through
-    # Windows' own PlaySound and draws its pictures from PNGs rendered on the build machine, so
-    # neither Qt Multimedia nor Qt Svg is built, and none of Network, Concurrent, Xml, SQL,
-    # print support or the JPEG reader. Direct2D stays on: Qt Gui's DirectWrite font database,
+    # Windows' own wave output (winmm) and draws its pictures from PNGs rendered on the build
+    # machine, so neither Qt Multimedia nor Qt Svg is built, and none of Network, Concurrent,
+    # Xml, SQL, print support or the JPEG reader. Direct2D stays on: Qt Gui's DirectWrite font database,
     # which the windows platform plugin uses, is built only with it (without it the plugin
     # fails to link); only the separate Direct2D platform plugin (Direct2D 1.1) is left out.
     # Tablet events need wintab, which the archive's source leaves out. OpenGL and SSL are
