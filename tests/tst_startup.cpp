@@ -17,6 +17,7 @@ class StartupTest : public QObject
 private slots:
     void noWindowSystemIsOneLineAndStatusOne_data();
     void noWindowSystemIsOneLineAndStatusOne();
+    void noWindowSystemInThePlayersLanguage();
 };
 
 void StartupTest::noWindowSystemIsOneLineAndStatusOne_data()
@@ -67,6 +68,28 @@ void StartupTest::noWindowSystemIsOneLineAndStatusOne()
     QCOMPARE(game.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(game.readAllStandardError()), line);
     QCOMPARE(game.readAllStandardOutput(), QByteArray());
+}
+
+// The toolkit gives up before the application has installed the player's language: the line
+// comes in it all the same.
+void StartupTest::noWindowSystemInThePlayersLanguage()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeWordList("1\nplum\n", folder.filePath(QStringLiteral("engwoord.dat"))));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("nl"));
+
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(folder.path());
+    game.start(QStringLiteral(TOBRELO_GAME), {});
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(game.readAllStandardError()),
+             QStringLiteral("tobrelo: kan geen venster openen: could not connect to display :97\n"));
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

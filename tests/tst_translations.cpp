@@ -136,11 +136,14 @@ void TranslationsTest::whatThePlayerSees_data()
     QTest::newRow("C") << "C" << english;
     QTest::newRow("en_GB") << "en_GB.UTF-8" << english;
     QTest::newRow("xx_YY") << "xx_YY.UTF-8" << english;
+    QTest::newRow("nl_NL") << "nl_NL.UTF-8" << QStringList{
+        "File", "&Bestand", "Quit", "&Afsluiten", "Help", "&Help", "Help item", "&Help", "About", "&Over Tobrelo", "Word frame", "Woord", "Letters frame", "Letters", "Spoken word", "Woord, 6 letters: leeg, leeg, leeg, leeg, leeg, leeg", "Won title", "Gefeliciteerd!", "Won text", "Je hebt het woord geraden, het was banana\\nWil je nog een keer spelen?", "Won buttons", "&Ja|&Nee", "Broken list", "De woordenlijst \"engwoord.dat\" hoort te beginnen met het aantal woorden, maar het eerste item is \"many\", geen getal."};
+    QTest::newRow("de_DE") << "de_DE.UTF-8" << QStringList{
+        "File", "&Datei", "Quit", "&Beenden", "Help", "&Hilfe", "Help item", "&Hilfe", "About", "Ü&ber Tobrelo", "Word frame", "Wort", "Letters frame", "Buchstaben", "Spoken word", "Wort, 6 Buchstaben: leer, leer, leer, leer, leer, leer", "Won title", "Herzlichen Glückwunsch!", "Won text", "Du hast das Wort erraten, es war banana\\nMöchtest du noch einmal spielen?", "Won buttons", "&Ja|&Nein", "Broken list", "Die Wortliste „engwoord.dat“ sollte mit der Anzahl der Wörter beginnen, aber ihr erster Eintrag ist „many“, keine Zahl."};
     QTest::newRow("fr_FR") << "fr_FR.UTF-8" << QStringList{
         "File", "&Fichier", "Quit", "&Quitter", "Help", "&Aide", "Help item", "&Aide", "About", "À &propos", "Word frame", "Mot", "Letters frame", "Lettres", "Spoken word", "Mot, 6 lettres\u00a0: vide, vide, vide, vide, vide, vide", "Won title", "Félicitations\u00a0!", "Won text", "Vous avez trouvé le mot, c'était banana\\nVoulez-vous rejouer\u00a0?", "Won buttons", "&Oui|&Non", "Broken list", "La liste de mots «\u00a0engwoord.dat\u00a0» doit commencer par le nombre de mots, mais son premier élément est «\u00a0many\u00a0», qui n'est pas un nombre."};
     QTest::newRow("es_ES") << "es_ES.UTF-8" << QStringList{
         "File", "&Archivo", "Quit", "&Salir", "Help", "A&yuda", "Help item", "A&yuda", "About", "&Acerca de", "Word frame", "Palabra", "Letters frame", "Letras", "Spoken word", "Palabra, 6 letras: hueco, hueco, hueco, hueco, hueco, hueco", "Won title", "¡Enhorabuena!", "Won text", "Has adivinado la palabra, era banana\\n¿Quieres volver a jugar?", "Won buttons", "&Sí|&No", "Broken list", "La lista de palabras «engwoord.dat» debe empezar por el número de palabras, pero su primer elemento es «many», que no es un número."};
-    // TRANSLATED ROWS
 }
 
 void TranslationsTest::whatThePlayerSees()

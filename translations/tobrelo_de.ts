@@ -75,6 +75,13 @@ Homepage: %2</translation>
     </message>
 </context>
 <context>
+    <name>GameApp</name>
+    <message>
+        <source>There is not enough memory for the game to go on.</source>
+        <translation>Für das Spiel ist nicht mehr genug Speicher frei.</translation>
+    </message>
+</context>
+<context>
     <name>GameStart</name>
     <message numerus="yes">
         <source>The word &quot;%1&quot; chosen from the word list has %n character(s); a word may have at most %2.</source>
@@ -283,6 +290,7 @@ Homepage: %2</translation>
     </message>
     <message>
         <source>Word %1 of the word list &quot;%2&quot; opens a double quote that is never closed.</source>
+        <extracomment>%1 is the word&apos;s number in the list, %2 the list&apos;s file name.</extracomment>
         <translation>Wort %1 der Wortliste „%2“ öffnet ein doppeltes Anführungszeichen, das nirgends geschlossen wird.</translation>
     </message>
     <message>
@@ -405,6 +413,7 @@ Homepage: %2</translation>
     </message>
     <message>
         <source>%1 It comes after the counted words, so the game never reads it.</source>
+        <extracomment>%1 is the reader&apos;s message about a double quote that is never closed.</extracomment>
         <translation>%1 Dieses Wort steht hinter den gezählten Wörtern, also liest das Spiel es nie.</translation>
     </message>
     <message>
@@ -419,32 +428,17 @@ Homepage: %2</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: word %3 (item %4) is never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;2 words&quot;); %3 is the number of the word past the count, %4 its item number.</extracomment>
         <translation>Die Anzahl gibt %1 an, aber die Liste enthält %2: Wort %3 (Eintrag %4) wird nie verwendet</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;3 words&quot;); %3 to %4 are the words past the count, %5 to %6 their item numbers.</extracomment>
         <translation>Die Anzahl gibt %1 an, aber die Liste enthält %2: Die Wörter %3 bis %4 (Einträge %5 bis %6) werden nie verwendet</translation>
     </message>
 </context>
 <context>
     <name>WordsTool</name>
-    <message>
-        <source>usage: tobrelo-words [FILE]
-       tobrelo-words --help | --version
-Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
-game reads it, and lists every problem with its item number (the count is item 1).
-Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
-usable count.
-</source>
-        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
-        <translation>Aufruf: tobrelo-words [FILE]
-        tobrelo-words --help | --version
-Prüft eine Tobrelo-Wortliste (Vorgabe: engwoord.dat im Arbeitsordner) so, wie das Spiel
-sie liest, und nennt jedes Problem mit seiner Eintragsnummer (die Anzahl ist Eintrag 1).
-Exit-Status: 0 keine Probleme, 1 Probleme aufgelistet, 2 die Liste ist nicht lesbar oder
-hat keine brauchbare Anzahl.
-</translation>
-    </message>
     <message>
         <source>cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file name, %2 the reason.</extracomment>
@@ -482,6 +476,32 @@ hat keine brauchbare Anzahl.
             <numerusform>%n Problem</numerusform>
             <numerusform>%n Probleme</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>usage: tobrelo-words [FILE]
+       tobrelo-words --help | --version
+Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
+game reads it, and lists every problem with its item number (the count is item 1).
+Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
+usable count, 3 the output cannot be written.
+</source>
+        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
+        <translation>Aufruf: tobrelo-words [FILE]
+        tobrelo-words --help | --version
+Prüft eine Tobrelo-Wortliste (Vorgabe: engwoord.dat im Arbeitsordner) so, wie das Spiel
+sie liest, und nennt jedes Problem mit seiner Eintragsnummer (die Anzahl ist Eintrag 1).
+Exit-Status: 0 keine Probleme, 1 Probleme aufgelistet, 2 die Liste ist nicht lesbar oder
+hat keine brauchbare Anzahl, 3 die Ausgabe kann nicht geschrieben werden.
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>der Bericht kann nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output</source>
+        <translation>der Bericht kann nicht auf die Standardausgabe geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,13 @@ Website: %2</translation>
     </message>
 </context>
 <context>
+    <name>GameApp</name>
+    <message>
+        <source>There is not enough memory for the game to go on.</source>
+        <translation>Er is niet genoeg geheugen om het spel voort te zetten.</translation>
+    </message>
+</context>
+<context>
     <name>GameStart</name>
     <message numerus="yes">
         <source>The word &quot;%1&quot; chosen from the word list has %n character(s); a word may have at most %2.</source>
@@ -283,6 +290,7 @@ Website: %2</translation>
     </message>
     <message>
         <source>Word %1 of the word list &quot;%2&quot; opens a double quote that is never closed.</source>
+        <extracomment>%1 is the word&apos;s number in the list, %2 the list&apos;s file name.</extracomment>
         <translation>Woord %1 van de woordenlijst &quot;%2&quot; opent een dubbel aanhalingsteken dat nergens wordt gesloten.</translation>
     </message>
     <message>
@@ -405,6 +413,7 @@ Website: %2</translation>
     </message>
     <message>
         <source>%1 It comes after the counted words, so the game never reads it.</source>
+        <extracomment>%1 is the reader&apos;s message about a double quote that is never closed.</extracomment>
         <translation>%1 Dit woord staat na de getelde woorden, dus het spel leest het nooit.</translation>
     </message>
     <message>
@@ -419,32 +428,17 @@ Website: %2</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: word %3 (item %4) is never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;2 words&quot;); %3 is the number of the word past the count, %4 its item number.</extracomment>
         <translation>het opgegeven aantal is %1, maar de lijst bevat %2: woord %3 (item %4) wordt nooit gebruikt</translation>
     </message>
     <message>
         <source>the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used</source>
+        <extracomment>%1 and %2 are numbers of words (&quot;1 word&quot;, &quot;3 words&quot;); %3 to %4 are the words past the count, %5 to %6 their item numbers.</extracomment>
         <translation>het opgegeven aantal is %1, maar de lijst bevat %2: woorden %3 tot en met %4 (items %5 tot en met %6) worden nooit gebruikt</translation>
     </message>
 </context>
 <context>
     <name>WordsTool</name>
-    <message>
-        <source>usage: tobrelo-words [FILE]
-       tobrelo-words --help | --version
-Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
-game reads it, and lists every problem with its item number (the count is item 1).
-Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
-usable count.
-</source>
-        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
-        <translation>gebruik: tobrelo-words [FILE]
-         tobrelo-words --help | --version
-Controleert een Tobrelo-woordenlijst (standaard: engwoord.dat in de werkmap) zoals het
-spel hem leest, en noemt elk probleem met het nummer van het item (het aantal is item 1).
-Afsluitstatus: 0 geen problemen, 1 problemen gevonden, 2 de lijst is onleesbaar of heeft
-geen bruikbaar aantal.
-</translation>
-    </message>
     <message>
         <source>cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file name, %2 the reason.</extracomment>
@@ -482,6 +476,32 @@ geen bruikbaar aantal.
             <numerusform>%n probleem</numerusform>
             <numerusform>%n problemen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>usage: tobrelo-words [FILE]
+       tobrelo-words --help | --version
+Checks a Tobrelo word list (default: engwoord.dat in the working directory) the way the
+game reads it, and lists every problem with its item number (the count is item 1).
+Exit status: 0 no problems, 1 problems listed, 2 the list cannot be read or has no
+usable count, 3 the output cannot be written.
+</source>
+        <extracomment>tobrelo-words --help. Keep the command, its options, FILE and engwoord.dat as they are, and the lines within 90 characters.</extracomment>
+        <translation>gebruik: tobrelo-words [FILE]
+         tobrelo-words --help | --version
+Controleert een Tobrelo-woordenlijst (standaard: engwoord.dat in de werkmap) zoals het
+spel hem leest, en noemt elk probleem met het nummer van het item (het aantal is item 1).
+Afsluitstatus: 0 geen problemen, 1 problemen gevonden, 2 de lijst is onleesbaar of heeft
+geen bruikbaar aantal, 3 de uitvoer kan niet worden geschreven.
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>kan het verslag niet naar de standaarduitvoer schrijven: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the report to standard output</source>
+        <translation>kan het verslag niet naar de standaarduitvoer schrijven</translation>
     </message>
 </context>
 <context>
