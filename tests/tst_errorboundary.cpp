@@ -23,6 +23,22 @@ namespace {
 // GameError holds a std::string), which is what the tests take away.
 thread_local bool t_isMemoryGone = false;
 
+// Whether the toolkit's own allocations go through the program's operator new, as they do
+// where the system binds every library's to the program's (ELF); Windows binds each library to
+// its own.
+bool doesOperatorNewReachTheToolkit()
+{
+    t_isMemoryGone = true;
+    bool isReached = false;
+    try {
+        QObject probe;
+    } catch (const std::bad_alloc &) {
+        isReached = true;
+    }
+    t_isMemoryGone = false;
+    return isReached;
+}
+
 } // namespace
 
 void *operator new(std::size_t size)
@@ -130,6 +146,8 @@ void ErrorBoundaryTest::failureOnTheClickPathShowsTheFatalBox()
 {
     QFETCH(Plant, what);
     QFETCH(QString, message);
+    if (what == Plant::NoMemoryLeft && !doesOperatorNewReachTheToolkit())
+        QSKIP("the toolkit does not allocate through this program's operator new here");
 
     QVERIFY(f().start("a"));
     const char letter = plant(what, f().game->session());
@@ -215,7 +233,9 @@ void ErrorBoundaryTest::uncaughtWantOfMemoryEndsSilentlyWithStatusOne()
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(30000));
     if (isCrash) {
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        // abort() ends a program with a signal, or on Windows with status 3.
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() == 3,
+                 qPrintable(QStringLiteral("status %1").arg(child.exitCode())));
         return;
     }
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);

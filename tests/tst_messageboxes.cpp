@@ -142,6 +142,17 @@ void MessageBoxesTest::textWithoutIconHasEqualRoomLeftAndRight()
     });
     QVERIFY(!seen.picture.isNull());
     QVERIFY(!seen.icon);
+    if (seen.isWrapped) {
+        // A screen too narrow for the text's lines (Wine's offscreen screen, with its wider
+        // fonts) wraps it: then it fills the box, as wrappedTextFillsTheBox checks, and the
+        // label, not its ink, has equal room on either side.
+        const int labelLeft = seen.text.left();
+        const int labelRight = width(seen) - 1 - seen.text.right();
+        QVERIFY2(qAbs(labelLeft - labelRight) <= 1,
+                 qPrintable(QStringLiteral("a wrapped text's label %1 pixels from the left, %2 from the right")
+                                .arg(labelLeft).arg(labelRight)));
+        return;
+    }
     const auto [first, last] = inkedColumns(seen);
     QVERIFY2(last > first, "the box shows no text");
     const int left = first;
