@@ -8,6 +8,7 @@
 #include "zabout.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,7 +45,10 @@ QHash<QString, QString> probe(const QString &lang)
         return {};
     }
     QHash<QString, QString> seen;
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+    for (QByteArray line : process.readAllStandardOutput().split('\n')) {
+        // Windows ends a line of a program's output with a carriage return as well.
+        if (line.endsWith('\r'))
+            line.chop(1);
         const qsizetype tab = line.indexOf('\t');
         if (tab > 0)
             seen.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1)));
@@ -199,6 +203,10 @@ void TranslationsTest::textsFitTheirPlaces_data()
 void TranslationsTest::textsFitTheirPlaces()
 {
     QFETCH(QString, language);
+    // Qt's offscreen platform on Windows finds no fonts (Wine runs the Windows tests so): a
+    // text's size then says nothing of what a player sees.
+    if (QFontDatabase::families().isEmpty())
+        QSKIP("this platform has no fonts to measure texts with");
     QCOMPARE(Language::install({language}), language);
 
     GameFixture game;
@@ -244,8 +252,14 @@ void TranslationsTest::textsFitTheirPlaces()
     zabout *about = game.game->aboutWindow();
     QVERIFY(about);
     const auto at = [&](const char *name) { return about->findChild<QWidget *>(QLatin1StringView(name))->geometry(); };
-    for (const QLabel *label : about->findChildren<QLabel *>())
-        QVERIFY2(about->rect().contains(label->geometry()), qPrintable(label->text()));
+    for (const QLabel *label : about->findChildren<QLabel *>()) {
+        const QRect place = label->geometry();
+        QVERIFY2(about->rect().contains(place),
+                 qPrintable(QStringLiteral("\"%1\" in %2: %3, %4 %5 x %6 in a window of %7 x %8")
+                                .arg(label->text(), label->fontInfo().family())
+                                .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                .arg(about->width()).arg(about->height())));
+    }
     const auto *close = about->findChild<QPushButton *>(QStringLiteral("Command1"));
     QVERIFY2(close->fontMetrics().horizontalAdvance(QString(close->text()).remove(u'&')) + 4 <= close->width(),
              qPrintable(close->text()));
