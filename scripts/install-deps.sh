@@ -23,7 +23,8 @@ if [ "${1:-}" = "--test" ]; then
                desktop-file-utils appstream dpkg-dev file x11-utils
                reuse lintian devscripts man-db groff-base
                weston qt6-wayland
-               at-spi2-core dbus-daemon python3-pyatspi)
+               at-spi2-core dbus-daemon python3-pyatspi
+               python3 ninja-build)
 fi
 
 missing=()
