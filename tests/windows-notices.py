@@ -21,6 +21,7 @@ SOURCE = os.path.dirname(HERE)
 NOTICES = os.path.join(SOURCE, "packaging", "windows", "notices.py")
 FIXTURE = os.path.join(HERE, "windows-notices")
 MINGW = "x86_64-w64-mingw32-g++-posix"
+NSIS_STUB = "/usr/share/nsis/Stubs/lzma_solid-amd64-unicode"
 RUNTIME_DLLS = ("libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll", "libssp-0.dll")
 QT_FILES = ("Qt6Core.dll", "Qt6Gui.dll")
 
@@ -36,7 +37,7 @@ def fixture_copy(work, targets=()):
                    check=True, capture_output=True)
 
 
-def generate(work, out, runtime=()):
+def generate(work, out, runtime=(), uninstaller=None):
     args = ["generate", "--out", out, "--name", "Tobrelo", "--version", "9.9",
             "--copyright", "2026 The Tobrelo developers", "--home-page", "www.example.org/olvex",
             "--project-file", "tobrelo.exe", "--project-file", "tobrelo-words.exe",
@@ -47,6 +48,8 @@ def generate(work, out, runtime=()):
         args += ["--qt-file", name]
     for path in runtime:
         args += ["--runtime", path]
+    if uninstaller:
+        args += ["--uninstaller", uninstaller]
     return run(*args)
 
 
@@ -211,8 +214,11 @@ class Check(unittest.TestCase):
                         self.assertIn(message, result.stdout)
 
 
-@unittest.skipUnless(shutil.which(MINGW), f"{MINGW} is not installed")
+@unittest.skipUnless(shutil.which(MINGW) and os.path.isfile(NSIS_STUB), f"{MINGW} or NSIS is not installed")
 class MinGWRuntime(unittest.TestCase):
+    """The parts that come from this machine's Debian packages: MinGW's run-time DLLs and the
+    uninstaller's NSIS stub."""
+
     def test_runtime_dlls(self):
         runtime = [subprocess.run([MINGW, f"-print-file-name={name}"], capture_output=True, text=True,
                                   check=True).stdout.strip() for name in RUNTIME_DLLS]
@@ -220,11 +226,11 @@ class MinGWRuntime(unittest.TestCase):
             work, out = os.path.join(temp, "work"), os.path.join(temp, "out")
             os.makedirs(out)
             fixture_copy(work)
-            result = generate(work, out, runtime)
+            result = generate(work, out, runtime, f"Uninstall.exe={NSIS_STUB}")
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(os.path.join(out, "THIRD-PARTY.txt"), encoding="utf-8") as file:
                 text = file.read()
-            for package in ("gcc-mingw-w64-x86-64-posix-runtime", "mingw-w64-x86-64-dev"):
+            for package in ("gcc-mingw-w64-x86-64-posix-runtime", "mingw-w64-x86-64-dev", "nsis-common"):
                 version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
                                          capture_output=True, text=True, check=True).stdout
                 with self.subTest(package=package):
@@ -236,6 +242,8 @@ class MinGWRuntime(unittest.TestCase):
             self.assertIn("2. No Weakening of GCC Copyleft.", exception)
             self.assertNotIn("libquadmath", exception)
             make_package(out, runtime)
+            with open(os.path.join(out, "Uninstall.exe"), "wb") as file:
+                file.write(b"MZ")
             result = run("check", out)
             self.assertEqual(result.returncode, 0, result.stdout)
 

@@ -355,6 +355,22 @@ the maintainers named at https://{args.home_page} for it.""")
                        f"(apt-get source {source}={source_version})"),
         ])
 
+    # The uninstaller the installer writes: NSIS's own stub.
+    for pair in args.uninstaller:
+        name, stub = pair.split("=", 1)
+        package, version, source, source_version = dpkg_owner(stub)
+        licence_files = [writer.copy(f"/usr/share/doc/{package}/copyright", f"NSIS/{package}-copyright.txt")]
+        writer.section("NSIS, the uninstaller the installer writes", [
+            ("Files", name),
+            ("Version", f"{version} (Debian package {package})"),
+            ("Licence", "Zlib; its LZMA decompressor under the CPL with the LZMA SDK's exception "
+                        "(both in the copyright file)"),
+            ("Copyright", f"see {licence_files[0]}, Debian's copyright file of {package}"),
+            ("Licence files", licence_files),
+            ("Source", f"the Debian source package {source} {source_version} "
+                       f"(apt-get source {source}={source_version})"),
+        ])
+
     writer.finish([
         f"{args.name} {args.version} for Windows: what this folder holds and under which terms",
         "",
@@ -453,6 +469,8 @@ def main():
                      help="a Qt DLL or plugin as the folder holds it: Qt6Core.dll, platforms/qwindows.dll")
     gen.add_argument("--patches", required=True, help="packaging/windows/patches/qtbase")
     gen.add_argument("--runtime", action="append", default=[], help="a MinGW run-time DLL (its path)")
+    gen.add_argument("--uninstaller", action="append", default=[],
+                     help="NAME=STUB: the installer's uninstaller and the NSIS stub it is made of")
     gen.add_argument("--gpl3", default="/usr/share/common-licenses/GPL-3")
     chk = commands.add_parser("check")
     chk.add_argument("package")

@@ -420,6 +420,14 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
         fail "$mode: nothing in $folder\\Tobrelo"
         return
     fi
+    # The notices were installed with the rest; the uninstaller's removing them is checked
+    # below with every other file.
+    local notices_report
+    if notices_report=$(python3 "$here/notices.py" check "$instdir" 2>&1); then
+        pass "$mode: the installed folder carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/^[^:]*: //'))"
+    else
+        fail "$mode: the installed folder's notices are not complete: $(echo $notices_report)"
+    fi
     if [ ! -f "$shortcut" ]; then
         fail "$mode: no Start-menu shortcut $menu\\Tobrelo.lnk"
     else

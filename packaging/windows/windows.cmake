@@ -62,6 +62,10 @@ endforeach()
 foreach(file IN LISTS runtime_files)
     list(APPEND notices_args --runtime "${file}")
 endforeach()
+# The installer writes an uninstaller, made of NSIS's own stub, into the folder.
+set(CPACK_NSIS_UNINSTALL_NAME "Uninstall")
+find_file(TOBRELO_NSIS_STUB lzma_solid-amd64-unicode PATHS /usr/share/nsis/Stubs NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+list(APPEND notices_args --uninstaller "${CPACK_NSIS_UNINSTALL_NAME}.exe=${TOBRELO_NSIS_STUB}")
 add_custom_command(
     OUTPUT "${notices_dir}/THIRD-PARTY.txt"
     COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_SOURCE_DIR}/windows/notices.py" generate
