@@ -43,7 +43,7 @@ install_packages() {
         librsvg2-bin nsis zip unzip
         wine wine64 fonts-wine
         # and what packaging/windows/test-wine.sh runs the build with
-        xvfb xdotool x11-utils imagemagick binutils pulseaudio pulseaudio-utils python3
+        xvfb xdotool x11-utils imagemagick binutils pulseaudio pulseaudio-utils python3 locales
     )
     local missing=() package
     for package in "${packages[@]}"; do
