@@ -236,6 +236,14 @@ class MinGWRuntime(unittest.TestCase):
                 with self.subTest(package=package):
                     self.assertIn(f"{version} (Debian package {package})", text)
             self.assertEqual(text.count("GPL-3.0-or-later WITH GCC-exception-3.1"), 3)
+            # GCC's run-time libraries name the GCC sources they were built from.
+            built_using = subprocess.run(["dpkg-query", "-W", "-f=${Built-Using}", "gcc-mingw-w64-x86-64-posix-runtime"],
+                                         capture_output=True, text=True, check=True).stdout
+            gcc, gcc_version = built_using.split(" (= ")[0], built_using.split(" (= ")[1].rstrip(")")
+            self.assertEqual(text.count(f"apt-get source {gcc}={gcc_version}"), 3)
+            # The holders, from the copyright files: GCC's statement, winpthreads' stanzas.
+            self.assertEqual(text.count("2018, 2019 Free Software Foundation, Inc."), 3)
+            self.assertIn("Copyright:      2011-2016 mingw-w64 project\n                2010 Lockless Inc.", text)
             with open(os.path.join(out, "licenses/MinGW/GCC-exception-3.1.txt"), encoding="utf-8") as file:
                 exception = file.read()
             self.assertTrue(exception.startswith("GCC RUNTIME LIBRARY EXCEPTION"))

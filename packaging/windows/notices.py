@@ -147,15 +147,28 @@ def entry_licence_files(entry):
 
 
 def dpkg_owner(path):
-    """The Debian binary package that installed path, its version and its source package."""
+    """The Debian binary package that installed path, its version, its source package and
+    version, and the sources it was built with (Built-Using)."""
     real = os.path.realpath(path)
     result = subprocess.run(["dpkg-query", "-S", real], capture_output=True, text=True, check=False)
     if result.returncode != 0:
         raise NoticeError(f"no Debian package owns {real}: its licence cannot be found")
     package = result.stdout.split(":", 1)[0].strip()
-    fields = subprocess.run(["dpkg-query", "-W", "-f=${Version}\t${source:Package}\t${source:Version}", package],
-                            capture_output=True, text=True, check=True).stdout.split("\t")
-    return package, fields[0], fields[1], fields[2]
+    fields = subprocess.run(["dpkg-query", "-W", "-f=${Version}\t${source:Package}\t${source:Version}\t${Built-Using}",
+                             package], capture_output=True, text=True, check=True).stdout.split("\t")
+    return package, fields[0], fields[1], fields[2], fields[3].strip()
+
+
+def source_of(source, source_version, built_using):
+    """Where a Debian package's source is: its source package, and the sources it was built
+    from when they come from another (GCC's, for MinGW's GCC)."""
+    where = f"the Debian source package {source} {source_version} (apt-get source {source}={source_version})"
+    for using in filter(None, (part.strip() for part in built_using.split(","))):
+        match = re.match(r"(\S+) \(= ([^)]+)\)", using)
+        if match:
+            where += (f", built from the Debian source package {match.group(1)} {match.group(2)} "
+                      f"(apt-get source {match.group(1)}={match.group(2)})")
+    return where
 
 
 def runtime_exception(copyright_text):
@@ -167,12 +180,40 @@ def runtime_exception(copyright_text):
     return match.group(0)
 
 
-# What each MinGW run-time DLL is; the package, version and licence texts come from dpkg.
+def gcc_copyright(copyright_text):
+    """GCC's own copyright line, as its Debian copyright file states it."""
+    match = re.search(r"^GCC is (Copyright .*?Inc\.)", copyright_text, re.S | re.M)
+    if not match:
+        raise NoticeError("GCC's copyright file does not say whose GCC is")
+    return " ".join(match.group(1).split())
+
+
+def dep5_parts(copyright_text, covers):
+    """The copyright holders and licences of the stanzas of a machine-readable Debian copyright
+    file whose Files field covers() accepts."""
+    holders, licences = [], []
+    for stanza in re.split(r"\n[ \t]*\n", copyright_text):
+        files = re.match(r"Files:(.*?)\n(?=\S)", stanza, re.S)
+        if not files or not covers(" ".join(files.group(1).split())):
+            continue
+        holder = re.search(r"^Copyright:(.*?)(?=^\S)", stanza + "\nX", re.S | re.M)
+        licence = re.search(r"^License: *(\S.*)$", stanza, re.M)
+        if holder:
+            holders += [line.strip() for line in holder.group(1).strip().splitlines()]
+        if licence and licence.group(1) not in licences:
+            licences.append(licence.group(1))
+    if not holders:
+        raise NoticeError("the copyright file has no stanza for these files")
+    return holders, " AND ".join(licences)
+
+
+# What each MinGW run-time DLL is, and where its copyright file speaks of it; the package, the
+# version and the texts come from dpkg.
 RUNTIME = {
-    "libstdc++-6.dll": ("GNU C++ Library (libstdc++), part of GCC", "GPL-3.0-or-later WITH GCC-exception-3.1"),
-    "libgcc_s_seh-1.dll": ("GCC low-level run-time library (libgcc)", "GPL-3.0-or-later WITH GCC-exception-3.1"),
-    "libssp-0.dll": ("GCC stack smashing protection library (libssp)", "GPL-3.0-or-later WITH GCC-exception-3.1"),
-    "libwinpthread-1.dll": ("MinGW-w64 POSIX threads library (winpthreads)", "MIT AND BSD-3-Clause"),
+    "libstdc++-6.dll": ("GNU C++ Library (libstdc++), part of GCC", "gcc"),
+    "libgcc_s_seh-1.dll": ("GCC low-level run-time library (libgcc)", "gcc"),
+    "libssp-0.dll": ("GCC stack smashing protection library (libssp)", "gcc"),
+    "libwinpthread-1.dll": ("MinGW-w64 POSIX threads library (winpthreads)", "mingw-w64-libraries/winpthreads/"),
 }
 
 
@@ -334,41 +375,48 @@ the maintainers named at https://{args.home_page} for it.""")
         name = os.path.basename(path)
         if name not in RUNTIME:
             raise NoticeError(f"{name} is not a MinGW run-time DLL these notices know")
-        description, licence = RUNTIME[name]
-        package, version, source, source_version = dpkg_owner(path)
+        description, part = RUNTIME[name]
+        package, version, source, source_version, built_using = dpkg_owner(path)
         copyright_path = f"/usr/share/doc/{package}/copyright"
+        with open(copyright_path, encoding="utf-8") as file:
+            copyright_text = file.read()
         licence_files = [writer.copy(copyright_path, f"MinGW/{package}-copyright.txt")]
-        if "GCC-exception" in licence:
-            with open(copyright_path, encoding="utf-8") as file:
-                exception = runtime_exception(file.read())
-            licence_files.append(writer.write("MinGW/GCC-exception-3.1.txt", exception))
+        if part == "gcc":
+            licence = "GPL-3.0-or-later WITH GCC-exception-3.1"
+            holders = [gcc_copyright(copyright_text)]
+            licence_files.append(writer.write("MinGW/GCC-exception-3.1.txt", runtime_exception(copyright_text)))
             if "GPL-3" not in common_licences:
                 common_licences["GPL-3"] = writer.copy(args.gpl3, "MinGW/GPL-3.0.txt")
             licence_files.append(common_licences["GPL-3"])
+        else:
+            # The folder's own files; its tests are not in the DLL.
+            holders, licence = dep5_parts(copyright_text, lambda files: part in files and "/tests" not in files)
+            licence += f" (as Debian's copyright file names them; the texts are in {licence_files[0]})"
         writer.section(description, [
             ("Files", name),
             ("Version", f"{version} (Debian package {package})"),
             ("Licence", licence),
-            ("Copyright", f"see {licence_files[0]}, Debian's copyright file of {package}"),
+            ("Copyright", holders + [f"(the whole record: {licence_files[0]}, Debian's copyright file of {package})"]),
             ("Licence files", licence_files),
-            ("Source", f"the Debian source package {source} {source_version} "
-                       f"(apt-get source {source}={source_version})"),
+            ("Source", source_of(source, source_version, built_using)),
         ])
 
     # The uninstaller the installer writes: NSIS's own stub.
     for pair in args.uninstaller:
         name, stub = pair.split("=", 1)
-        package, version, source, source_version = dpkg_owner(stub)
-        licence_files = [writer.copy(f"/usr/share/doc/{package}/copyright", f"NSIS/{package}-copyright.txt")]
+        package, version, source, source_version, built_using = dpkg_owner(stub)
+        copyright_path = f"/usr/share/doc/{package}/copyright"
+        with open(copyright_path, encoding="utf-8") as file:
+            holders, _ = dep5_parts(file.read(), lambda files: files == "*")
+        licence_files = [writer.copy(copyright_path, f"NSIS/{package}-copyright.txt")]
         writer.section("NSIS, the uninstaller the installer writes", [
             ("Files", name),
             ("Version", f"{version} (Debian package {package})"),
             ("Licence", "Zlib; its LZMA decompressor under the CPL with the LZMA SDK's exception "
                         "(both in the copyright file)"),
-            ("Copyright", f"see {licence_files[0]}, Debian's copyright file of {package}"),
+            ("Copyright", holders + [f"(the whole record: {licence_files[0]}, Debian's copyright file of {package})"]),
             ("Licence files", licence_files),
-            ("Source", f"the Debian source package {source} {source_version} "
-                       f"(apt-get source {source}={source_version})"),
+            ("Source", source_of(source, source_version, built_using)),
         ])
 
     writer.finish([
