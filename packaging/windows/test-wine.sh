@@ -7,6 +7,7 @@
 #   - the test suite, run by CTest in the Windows build folder: every test of
 #     tests/CMakeLists.txt that is not marked there as Linux-only, each started under Wine by
 #     packaging/windows/wine-run.sh (the build's CMAKE_CROSSCOMPILING_EMULATOR);
+#   - the zip's notices (packaging/windows/notices.py check);
 #   - the game from the unzipped zip, in its own folder: the window's size, a lost and a won
 #     game played with clicks, both end-of-game questions, the farewell, exit status 0;
 #   - a folder without the word list: the error box and exit status 1;
@@ -104,6 +105,12 @@ for file in tobrelo.exe tobrelo-words.exe engwoord.dat applaus.wav af.wav einde.
             Qt6Core.dll platforms/qwindows.dll libstdc++-6.dll; do
     [ -e "$folder/$file" ] || fail "the zip has no $file"
 done
+# Every DLL and program the zip holds is named in its notices, with its licence texts there.
+if notices_report=$(python3 "$here/notices.py" check "$zip" 2>&1); then
+    pass "the zip carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/^[^:]*: //'))"
+else
+    fail "the zip's notices are not complete: $(echo $notices_report)"
+fi
 
 # The game is a windowed program (no console window opens with it), tobrelo-words a console
 # one; the game carries its version details and icon.
