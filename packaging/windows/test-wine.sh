@@ -107,7 +107,7 @@ for file in tobrelo.exe tobrelo-words.exe engwoord.dat applaus.wav af.wav einde.
 done
 # Every DLL and program the zip holds is named in its notices, with its licence texts there.
 if notices_report=$(python3 "$here/notices.py" check "$zip" 2>&1); then
-    pass "the zip carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/^[^:]*: //'))"
+    pass "the zip carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/.*: //'))"
 else
     fail "the zip's notices are not complete: $(echo $notices_report)"
 fi
@@ -433,7 +433,7 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
     # below with every other file.
     local notices_report
     if notices_report=$(python3 "$here/notices.py" check "$instdir" 2>&1); then
-        pass "$mode: the installed folder carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/^[^:]*: //'))"
+        pass "$mode: the installed folder carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/.*: //'))"
     else
         fail "$mode: the installed folder's notices are not complete: $(echo $notices_report)"
     fi
