@@ -33,7 +33,7 @@ if [ "${1:-}" = "--test" ]; then
                reuse lintian devscripts man-db groff-base
                weston qt6-wayland
                at-spi2-core dbus-daemon python3-pyatspi
-               shellcheck)
+               shellcheck python3 ninja-build)
 fi
 if [ "${1:-}" = "--only" ]; then
     shift

@@ -38,7 +38,7 @@ install_packages() {
         qt6-base-dev qt6-base-dev-tools patch \
         librsvg2-bin nsis zip unzip \
         wine wine64 fonts-wine \
-        xvfb xdotool x11-utils imagemagick binutils pulseaudio pulseaudio-utils python3
+        xvfb xdotool x11-utils imagemagick binutils pulseaudio pulseaudio-utils python3 locales
 }
 
 # The source package comes from the same archive as the machine's binary packages. The deb-src
@@ -207,6 +207,14 @@ build_game() {
             || SOURCE_DATE_EPOCH=$(stat -c %Y "$source_dir/CMakeLists.txt")
     fi
     export SOURCE_DATE_EPOCH
+    # The packages' notices are read from the Qt sources and the Qt build that made the cache.
+    local qt_source
+    qt_source=$(find "$qt_work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
+    if [ -z "$qt_source" ] || [ ! -e "$qt_work/build-qtbase/build.ninja" ]; then
+        echo "The Qt sources and build in $qt_work are gone: the packages' notices are made from them." >&2
+        echo "Remove $qt_stamp and run $0 again to build Qt anew." >&2
+        exit 1
+    fi
     say "Building svgtopng for this machine"
     build_svgtopng
     say "Cross-building Tobrelo and its tests"
@@ -219,7 +227,8 @@ build_game() {
         -DCMAKE_SHARED_LINKER_FLAGS="$hardening_link_flags" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh;$qt_cache" \
         -DCMAKE_STRIP="$(command -v x86_64-w64-mingw32-strip)" \
-        -DTOBRELO_SVGTOPNG="$build_dir/host-tools/svgtopng" >/dev/null
+        -DTOBRELO_SVGTOPNG="$build_dir/host-tools/svgtopng" \
+        -DTOBRELO_QT_SOURCE_DIR="$qt_source" -DTOBRELO_QT_BUILD_DIR="$qt_work/build-qtbase" >/dev/null
     cmake --build "$build_dir/build" --parallel "$jobs"
 
     say "Packing the zip and the installer"
@@ -228,6 +237,8 @@ build_game() {
     repack_zip "$build_dir"/cpack/tobrelo-*-win64.zip
     mv "$build_dir"/cpack/tobrelo-*-win64.zip "$build_dir"/cpack/tobrelo-*-win64-setup.exe "$build_dir/"
     rm -rf "$build_dir/cpack"
+    # Every DLL and program named in a notice, every licence text named there present.
+    python3 "$here/notices.py" check "$build_dir"/tobrelo-*-win64.zip
     local package
     for package in "$build_dir"/tobrelo-*-win64.zip "$build_dir"/tobrelo-*-win64-setup.exe; do
         say "  $(basename "$package"): $(du -k "$package" | cut -f1) KiB"

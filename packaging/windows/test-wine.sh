@@ -7,11 +7,14 @@
 #   - the test suite, run by CTest in the Windows build folder: every test of
 #     tests/CMakeLists.txt that is not marked there as Linux-only, each started under Wine by
 #     packaging/windows/wine-run.sh (the build's CMAKE_CROSSCOMPILING_EMULATOR);
+#   - the zip's notices (packaging/windows/notices.py check);
 #   - the game from the unzipped zip, in its own folder: the window's size, a lost and a won
 #     game played with clicks, both end-of-game questions, the farewell, exit status 0;
 #   - a folder without the word list: the error box and exit status 1;
 #   - the win, loss and farewell cues on a private PulseAudio server's null sink, each heard,
 #     measured against its file;
+#   - the installer's caption in English, Dutch, German, French and Spanish, and English for a
+#     language it does not have (Italian);
 #   - the installer, silently, for the current user and for all users: the Start-menu
 #     shortcut starts the game in the folder holding the word list, and the uninstaller
 #     leaves nothing behind.
@@ -92,6 +95,12 @@ for file in tobrelo.exe tobrelo-words.exe engwoord.dat applaus.wav af.wav einde.
             Qt6Core.dll platforms/qwindows.dll libstdc++-6.dll; do
     [ -e "$folder/$file" ] || fail "the zip has no $file"
 done
+# Every DLL and program the zip holds is named in its notices, with its licence texts there.
+if notices_report=$(python3 "$here/notices.py" check "$zip" 2>&1); then
+    pass "the zip carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/.*: //'))"
+else
+    fail "the zip's notices are not complete: $(echo $notices_report)"
+fi
 
 # The game is a windowed program (no console window opens with it), tobrelo-words a console
 # one; the game carries its version details and icon.
@@ -394,6 +403,14 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
         fail "$mode: nothing in $folder\\Tobrelo"
         return
     fi
+    # The notices were installed with the rest; the uninstaller's removing them is checked
+    # below with every other file.
+    local notices_report
+    if notices_report=$(python3 "$here/notices.py" check "$instdir" 2>&1); then
+        pass "$mode: the installed folder carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/.*: //'))"
+    else
+        fail "$mode: the installed folder's notices are not complete: $(echo $notices_report)"
+    fi
     if [ ! -f "$shortcut" ]; then
         fail "$mode: no Start-menu shortcut $menu\\Tobrelo.lnk"
     else
@@ -441,6 +458,39 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
         fail "$mode: the uninstaller left: ${left//$'\n'/ }"
     fi
 }
+# The installer's pages in the player's language: Wine takes the user's display language from
+# the locale, and the installer picks its language from that without asking. Its caption must
+# be the one NSIS's language file gives, and English where there is none of ours (Italian).
+# The locales are made in a private folder (LOCPATH); the machine's own stay as they are.
+check_installer_language() { # LOCALE NSIS-LANGUAGE
+    local locale=$1 language=$2 want window starter
+    want=$(sed -n '/^# ^SetupCaption/{n;p;q}' "/usr/share/nsis/Contrib/Language files/$language.nlf" \
+        | tr -d '\r' | sed 's/\$(^Name)/Tobrelo/')
+    mkdir -p "$out/locales"
+    [ -d "$out/locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$out/locales/$locale.UTF-8" 2>/dev/null
+    LOCPATH=$out/locales LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8 wine "$setup" >/dev/null 2>&1 &
+    starter=$!
+    window=$(find_window "Tobrelo" 60)
+    local caption
+    caption=$(xdotool getwindowname "$window" 2>/dev/null | sed 's/[[:space:]]*$//')
+    [ -n "$window" ] && import -window "$window" "$out/setup-$locale.png" 2>/dev/null
+    wine taskkill /f /im "$(basename "$setup")" >/dev/null 2>&1
+    wait "$starter" 2>/dev/null
+    if [ -n "$want" ] && [ "$caption" = "$want" ]; then
+        pass "the installer speaks $language under $locale: \"$caption\""
+    else
+        fail "the installer under $locale: caption \"$caption\", not NSIS's $language \"$want\""
+    fi
+}
+if command -v localedef >/dev/null; then
+    say "The installer's language"
+    for locale_and_language in en_GB:English nl_NL:Dutch de_DE:German fr_FR:French es_ES:Spanish it_IT:English; do
+        check_installer_language "${locale_and_language%%:*}" "${locale_and_language#*:}"
+    done
+else
+    fail "the installer's language not checked: localedef (Debian's locales package) is missing"
+fi
+
 check_installer CurrentUser "$(windows_path '%LOCALAPPDATA%')\\Programs" \
     "$(windows_path '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs" HKCU
 check_installer AllUsers "$(windows_path '%ProgramW6432%')" \

@@ -12,6 +12,7 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTI
 # style the frames keep is built into Qt Widgets; the cues play through Windows' own PlaySound.
 cmake_path(SET qt_plugins NORMALIZE "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 # Of the platforms only the Windows one: the others (offscreen, minimal, Direct2D) are for tests.
+set(qt_files $<TARGET_FILE_NAME:Qt6::Core> $<TARGET_FILE_NAME:Qt6::Gui> $<TARGET_FILE_NAME:Qt6::Widgets>)
 foreach(kind_and_files platforms:qwindows.dll styles:*.dll imageformats:*.dll)
     string(REPLACE ":" ";" kind_and_files "${kind_and_files}")
     list(GET kind_and_files 0 kind)
@@ -21,6 +22,10 @@ foreach(kind_and_files platforms:qwindows.dll styles:*.dll imageformats:*.dll)
         message(FATAL_ERROR "No Qt plugins ${kind}/${files} in ${qt_plugins}")
     endif()
     install(FILES ${found} DESTINATION "${kind}")
+    foreach(plugin IN LISTS found)
+        cmake_path(GET plugin FILENAME name)
+        list(APPEND qt_files "${kind}/${name}")
+    endforeach()
 endforeach()
 
 # MinGW's C++ run time, and its stack protector and checked string functions (libssp), which
@@ -32,11 +37,56 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll)
         message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
     endif()
     install(FILES "${path}" DESTINATION .)
+    list(APPEND runtime_files "${path}")
 endforeach()
 
-# Tobrelo is free software: its licence and the word list's notices travel with it.
+# What the folder carries travels with its licences and notices: Tobrelo's, Qt's, those of each
+# library compiled into Qt and MinGW's. THIRD-PARTY.txt and licenses/ are made by notices.py
+# from the Qt that build.sh built (its sources' qt_attribution.json files and what its Ninja
+# build compiled into the DLLs above) and from the Debian packages the run-time DLLs come from.
+# Tobrelo's own texts go to licenses/Tobrelo/: Windows does not tell LICENSES/ from licenses/.
+set(TOBRELO_QT_SOURCE_DIR "" CACHE PATH "The Qt source tree the Qt for Windows was built from")
+set(TOBRELO_QT_BUILD_DIR "" CACHE PATH "The Ninja build folder of that Qt")
+if(NOT IS_DIRECTORY "${TOBRELO_QT_SOURCE_DIR}/src" OR NOT EXISTS "${TOBRELO_QT_BUILD_DIR}/build.ninja")
+    message(FATAL_ERROR "The Windows packages carry Qt's notices, read from the Qt sources and build that "
+                        "made the Qt libraries: set TOBRELO_QT_SOURCE_DIR and TOBRELO_QT_BUILD_DIR "
+                        "(packaging/windows/build.sh does)")
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB project_licences "${PROJECT_SOURCE_DIR}/LICENSES/*")
+set(notices_dir "${CMAKE_CURRENT_BINARY_DIR}/notices")
+set(notices_args "")
+foreach(file IN LISTS qt_files)
+    list(APPEND notices_args --qt-file "${file}")
+endforeach()
+foreach(file IN LISTS runtime_files)
+    list(APPEND notices_args --runtime "${file}")
+endforeach()
+# The installer writes an uninstaller, made of NSIS's own stub, into the folder.
+set(CPACK_NSIS_UNINSTALL_NAME "Uninstall")
+find_file(TOBRELO_NSIS_STUB lzma_solid-amd64-unicode PATHS /usr/share/nsis/Stubs NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+list(APPEND notices_args --uninstaller "${CPACK_NSIS_UNINSTALL_NAME}.exe=${TOBRELO_NSIS_STUB}")
+add_custom_command(
+    OUTPUT "${notices_dir}/THIRD-PARTY.txt"
+    COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_SOURCE_DIR}/windows/notices.py" generate
+            --out "${notices_dir}"
+            --name "${PROJECT_NAME}" --version "${PROJECT_VERSION}"
+            --copyright "2026 The Tobrelo developers" --home-page "${TOBRELO_HOME_PAGE}"
+            --project-file $<TARGET_FILE_NAME:tobrelo> --project-file $<TARGET_FILE_NAME:tobrelo-words>
+            --project-licenses "${PROJECT_SOURCE_DIR}/LICENSES"
+            --qt-source "${TOBRELO_QT_SOURCE_DIR}" --qt-build "${TOBRELO_QT_BUILD_DIR}"
+            --patches "${CMAKE_CURRENT_SOURCE_DIR}/windows/patches/qtbase"
+            ${notices_args}
+    DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/windows/notices.py" "${TOBRELO_QT_BUILD_DIR}/build.ninja"
+            ${project_licences}
+    COMMENT "Writing the notices of everything the Windows folder carries"
+    VERBATIM
+)
+add_custom_target(tobrelo_notices ALL DEPENDS "${notices_dir}/THIRD-PARTY.txt")
 install(FILES "${PROJECT_SOURCE_DIR}/COPYING" DESTINATION . RENAME COPYING.txt)
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES" DESTINATION .)
+install(FILES "${notices_dir}/THIRD-PARTY.txt" DESTINATION .)
+install(DIRECTORY "${notices_dir}/licenses/" DESTINATION licenses)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES/" DESTINATION "licenses/${PROJECT_NAME}")
 
 # tobrelo-<version>-win64.zip holds the folder tobrelo-<version>-win64: unzip and double-click.
 # The installer is tobrelo-<version>-win64-setup.exe (the name is set per generator in
@@ -60,3 +110,6 @@ set(CPACK_MODULE_PATH "${CMAKE_CURRENT_SOURCE_DIR}/windows")
 configure_file("${CMAKE_CURRENT_SOURCE_DIR}/windows/CPackOptions.cmake.in"
                "${CMAKE_CURRENT_BINARY_DIR}/CPackOptions.cmake" @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/CPackOptions.cmake")
+# The installer stores each file's time: every staged file is dated SOURCE_DATE_EPOCH first,
+# so that two builds of one commit give the same installer (and the zip the same entries).
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/windows/cpack-dates.cmake")

@@ -1,0 +1,1 @@
+// the build's own code

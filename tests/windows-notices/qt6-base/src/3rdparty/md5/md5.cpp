@@ -1,0 +1,1 @@
+// MD5, included by qcryptographichash.cpp

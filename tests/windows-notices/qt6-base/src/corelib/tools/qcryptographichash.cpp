@@ -1,0 +1,1 @@
+// includes the MD5 code and the Unicode tables

@@ -1,0 +1,1 @@
+// QHash, with the SipHash of the folder's attribution

@@ -1,0 +1,1 @@
+// a declaration header every module includes

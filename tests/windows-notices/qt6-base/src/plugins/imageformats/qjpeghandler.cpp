@@ -1,0 +1,1 @@
+// the JPEG reader's plugin
