@@ -99,7 +99,7 @@ done
 if notices_report=$(python3 "$here/notices.py" check "$zip" 2>&1); then
     pass "the zip carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/.*: //'))"
 else
-    fail "the zip's notices are not complete: $(echo $notices_report)"
+    fail "the zip's notices are not complete: ${notices_report//$'\n'/ }"
 fi
 
 # The game is a windowed program (no console window opens with it), tobrelo-words a console
@@ -409,7 +409,7 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
     if notices_report=$(python3 "$here/notices.py" check "$instdir" 2>&1); then
         pass "$mode: the installed folder carries its notices ($(tail -n 1 <<<"$notices_report" | sed 's/.*: //'))"
     else
-        fail "$mode: the installed folder's notices are not complete: $(echo $notices_report)"
+        fail "$mode: the installed folder's notices are not complete: ${notices_report//$'\n'/ }"
     fi
     if [ ! -f "$shortcut" ]; then
         fail "$mode: no Start-menu shortcut $menu\\Tobrelo.lnk"
@@ -464,6 +464,7 @@ check_installer() { # MODE INSTALL-FOLDER START-MENU REGISTRY-ROOT
 # The locales are made in a private folder (LOCPATH); the machine's own stay as they are.
 check_installer_language() { # LOCALE NSIS-LANGUAGE
     local locale=$1 language=$2 want window starter
+    # shellcheck disable=SC2016 # $(^Name) is NSIS's, not the shell's
     want=$(sed -n '/^# ^SetupCaption/{n;p;q}' "/usr/share/nsis/Contrib/Language files/$language.nlf" \
         | tr -d '\r' | sed 's/\$(^Name)/Tobrelo/')
     mkdir -p "$out/locales"
