@@ -90,7 +90,7 @@ int checkCommand(int argc, char *argv[])
         return Unreadable;
     }
 
-    const QString words = QCoreApplication::translate("WordsTool", "%n word(s)", nullptr, countForText(check.wordsFound));
+    const QString words = wordCount(check.wordsFound);
     if (check.problems == 0) {
         //: The last line for a list without problems: %1 is the file name, %2 its number of words ("5 words").
         print(stdout, QCoreApplication::translate("WordsTool", "%1: %2, no problems").arg(name, words) + u'\n');

@@ -66,12 +66,6 @@ constexpr const char *Unreported[] = {
 };
 static_assert(std::size(Unreported) == size_t(Kind::Count));
 
-// "1 word", "3 words".
-QString words(qint64 n)
-{
-    return QCoreApplication::translate("WordsCheck", "%n word(s)", nullptr, countForText(n));
-}
-
 // Each problem of a word with its kind.
 QList<std::pair<Kind, QString>> problemsByKind(const Word &word)
 {
@@ -141,6 +135,11 @@ QList<std::pair<Kind, QString>> problemsByKind(const Word &word)
 
 } // namespace
 
+QString wordCount(qint64 n)
+{
+    return QCoreApplication::translate("WordsCheck", "%n word(s)", nullptr, countForText(n));
+}
+
 QStringList wordProblems(const Word &word)
 {
     QStringList problems;
@@ -207,21 +206,21 @@ WordListCheck checkWordList(QIODevice &device, const QString &fileName,
         //: %1 and %2 are numbers of words ("5 words", "1 word").
         problem(1, QCoreApplication::translate("WordsCheck", "the count says %1, but the list ends after %2: the game fails "
                                                              "at every start")
-                       .arg(words(check.count), words(check.wordsFound)));
+                       .arg(wordCount(check.count), wordCount(check.wordsFound)));
     } else if (check.wordsFound > check.count) {
         const qint64 first = check.count + 1;
         if (first == check.wordsFound) {
             //: %1 and %2 are numbers of words ("1 word", "2 words"); %3 is the number of the word
             //: past the count, %4 its item number.
             problem(1, QCoreApplication::translate("WordsCheck", "the count says %1, but the list holds %2: word %3 (item %4) is never used")
-                           .arg(words(check.count), words(check.wordsFound))
+                           .arg(wordCount(check.count), wordCount(check.wordsFound))
                            .arg(first)
                            .arg(first + 1));
         } else {
             //: %1 and %2 are numbers of words ("1 word", "3 words"); %3 to %4 are the words past
             //: the count, %5 to %6 their item numbers.
             problem(1, QCoreApplication::translate("WordsCheck", "the count says %1, but the list holds %2: words %3 to %4 (items %5 to %6) are never used")
-                           .arg(words(check.count), words(check.wordsFound))
+                           .arg(wordCount(check.count), wordCount(check.wordsFound))
                            .arg(first)
                            .arg(check.wordsFound)
                            .arg(first + 1)

@@ -36,6 +36,9 @@ inline constexpr qint64 MostReportedOfAKind = 20;
 // not kept whole, the characters that were kept are looked at, and its whole length.
 QStringList wordProblems(const Word &word);
 
+// A number of words as the checker's messages say it: "1 word", "3 words".
+QString wordCount(qint64 n);
+
 // Reads a list item by item with the game's own reader and hands each problem to `report` as
 // soon as it is found, so that nothing of the list is held: the problems of the count against
 // the words found come last, after the numbers of problems not reported one by one. Throws the reader's GameError when the list has no usable count or

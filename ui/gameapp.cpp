@@ -23,15 +23,9 @@
 
 namespace {
 
-// What the window manager has put around a window: nothing until it has framed the window,
-// which under X11 it does only after the window is mapped, and nothing without a window
-// manager.
 QMargins frameMargins(const QWidget &window)
 {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    return frameAround(window.frameGeometry(), window.geometry());
 }
 
 // Every placement of a window on the screen goes through here (the arithmetic is in

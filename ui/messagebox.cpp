@@ -18,8 +18,6 @@
 #include <QStringList>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
 
 // A line of a message that does not fit is cut to this many characters first, and to half as
@@ -231,21 +229,16 @@ private:
     // before the window manager has framed it: under X11 the frame came out 50 pixels above
     // the screen's middle and 10 left of it. The frame Qt knows already (on Windows), or else
     // the one the window manager tells when asked, is taken instead, and the whole is centred
-    // in the screen's free area, its top-left corner kept on it; where nobody tells, the box is
-    // centred by its own size. Qt counts the frame in a window's position only once the window
+    // in the screen's free area, its top-left corner kept on it, as the game's windows are
+    // (placement.h, which also leaves out a frame told past belief); where nobody tells, the box
+    // is centred by its own size. Qt counts the frame in a window's position only once the window
     // is framed: until then the box itself is placed inside the frame.
     void centreOnTheScreen()
     {
-        const QRect known = frameGeometry();
-        const QRect client = geometry();
-        QMargins frame(client.left() - known.left(), client.top() - known.top(), known.right() - client.right(),
-                       known.bottom() - client.bottom());
+        QMargins frame = frameAround(frameGeometry(), geometry());
         if (frame.isNull())
             frame = askFrameBeforeShowing(*this);
-        const QRect area = screen()->availableGeometry();
-        const QPoint centred = centredFramePosition(size(), frame, area);
-        const QPoint outer(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
-        setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
+        setGeometry(QRect(placedClientPosition(size(), frame, screen()->availableGeometry()), size()));
     }
 
     QString m_wholeText;

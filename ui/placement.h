@@ -10,6 +10,15 @@
 
 #include <algorithm>
 
+// What the window manager has put around a window, from the frame's and the window's own
+// geometry: nothing until it has framed the window (under X11 only once it is mapped), and
+// nothing without a window manager.
+constexpr QMargins frameAround(QRect frame, QRect client)
+{
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
 // Where a window's frame goes so that the whole frame, title bar included, is centred in
 // `area` (the screen's available geometry): the frame's top left, which is what
 // QWidget::move takes. `client` is the window without its frame, `frame` what the window
