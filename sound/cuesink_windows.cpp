@@ -27,9 +27,10 @@ using std::chrono::milliseconds;
 
 // One block handed over at a time, and how many may wait in the system: what plays on after
 // a stop (at most QueuedBlocks * BlockLength), and what a busy machine may delay the worker
-// by before the sound breaks up.
+// by before the sound breaks up. Three keep a stopped cue's fade and the silence after it
+// well within FadeOutLimit even when the machine holds the program up for a moment.
 constexpr milliseconds BlockLength{40};
-constexpr std::size_t QueuedBlocks = 4;
+constexpr std::size_t QueuedBlocks = 3;
 // A cue stopped early fades to silence over this long, after what is already queued.
 constexpr milliseconds FadeLength{10};
 // From the cue handed over to its end: its length, and the time a device may take to start
@@ -38,6 +39,11 @@ constexpr milliseconds FadeLength{10};
 constexpr milliseconds EndMargin{3000};
 // After a stop, what queued and the fade are given at most before the device is reset.
 constexpr milliseconds FadeOutLimit{250};
+// Silence handed over after the cue's end or its fade. A device may say it is done with a
+// block while the block is still sounding (Wine passes it on to its sound server and closes
+// that stream without draining it), so closing the device may cut what was last handed over:
+// this way it cuts silence, and the end of the cue and the fade are heard whole.
+constexpr milliseconds TrailingSilence{40};
 
 // A stretch of samples handed to the device, with the header the device marks when done.
 struct Block
@@ -84,6 +90,7 @@ public:
         std::size_t handed = 0; // the bytes of the cue handed to the device
         bool isStopped = false;
         bool isFaded = false;
+        bool isSilenced = false;
         bool isBroken = false;
 
         auto hand = [&](const char *samples, std::size_t bytes, std::vector<char> faded) {
@@ -146,6 +153,13 @@ public:
                     isBroken = true;
                 else
                     handed += bytes;
+            }
+            // Nothing heard, nothing to follow with silence.
+            if (!isSilenced && !isBroken && handed > 0 && (isStopped || handed == end)) {
+                isSilenced = true;
+                const std::size_t bytes = std::size_t(format.nAvgBytesPerSec) * TrailingSilence.count() / 1000 / frame * frame;
+                if (!hand(nullptr, bytes, std::vector<char>(bytes, 0)))
+                    isBroken = true;
             }
             if (queued.empty() || isBroken)
                 break;

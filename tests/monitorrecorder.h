@@ -15,7 +15,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace monitor {
 
@@ -79,6 +82,52 @@ inline QString describe(const Loudness &loudness)
         .arg(loudness.soundSeconds, 0, 'f', 2)
         .arg(loudness.seconds, 0, 'f', 2);
 }
+
+// Notes how long the machine holds this program up: a thread asks to wake every 2 ms and
+// keeps the longest it was made to wait past that. Where the sound leaves from the program's
+// own threads (under Wine, whose sound driver runs inside the program), a hold-up of a few
+// tens of milliseconds is heard as a gap however well the program feeds its output, so a
+// recording made meanwhile tells nothing of the program's own doing.
+class HoldUpWatch
+{
+public:
+    // A hold-up this long can break the sound up.
+    static constexpr std::chrono::milliseconds Disturbing{25};
+
+    HoldUpWatch() : m_thread([this] { run(); }) {}
+    ~HoldUpWatch()
+    {
+        m_isDone = true;
+        m_thread.join();
+    }
+    HoldUpWatch(const HoldUpWatch &) = delete;
+    HoldUpWatch &operator=(const HoldUpWatch &) = delete;
+
+    void reset() { m_longest = 0; }
+    // The longest hold-up since the watch started or was reset.
+    std::chrono::milliseconds longest() const { return std::chrono::milliseconds(m_longest.load()); }
+    bool wasDisturbed() const { return longest() >= Disturbing; }
+
+private:
+    void run()
+    {
+        using namespace std::chrono;
+        constexpr milliseconds Tick{2};
+        auto before = steady_clock::now();
+        while (!m_isDone) {
+            std::this_thread::sleep_for(Tick);
+            const auto now = steady_clock::now();
+            const long long late = duration_cast<milliseconds>(now - before - Tick).count();
+            if (late > m_longest)
+                m_longest = late;
+            before = now;
+        }
+    }
+
+    std::atomic<bool> m_isDone{false};
+    std::atomic<long long> m_longest{0};
+    std::thread m_thread; // last: it runs on the members above
+};
 
 // Records what the null sink plays, from its monitor, for as long as it runs.
 class MonitorRecorder : public QObject
