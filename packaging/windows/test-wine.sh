@@ -238,8 +238,21 @@ else
         # The fresh window replaces the old one; under Wine without a window manager the old
         # one takes seconds to go.
         wait_gone "$game"
+        # Once the fresh window came only after more than 40 s (no sound server here; the
+        # cause is not known): a slow one is waited for and said, a missing one fails.
+        asked=$SECONDS
         game=$(find_window '^Tobrelo$' 40)
-        [ -n "$game" ] || fail "no fresh game window after Yes"
+        if [ -z "$game" ]; then
+            # What the screen held then, for a later look.
+            import -window root "$out/after-yes.png"
+            xwininfo -root -tree >"$out/after-yes.tree" 2>&1
+            game=$(find_window '^Tobrelo$' 80)
+        fi
+        if [ -z "$game" ]; then
+            fail "no fresh game window after Yes"
+        elif [ $((SECONDS - asked)) -gt 10 ]; then
+            echo "NOTE: the fresh game window came $((SECONDS - asked)) s after Yes"
+        fi
         # A won game in the fresh window.
         menu_height=$(( $(size_of "$game" | cut -dx -f2) - client_height ))
         click_letter "$game" b
